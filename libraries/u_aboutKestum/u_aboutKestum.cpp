@@ -1,0 +1,4 @@
+#include "u_aboutKestum.h"
+
+TAboutKestum::TAboutKestum() = default;
+void TAboutKestum::Show_About() {}

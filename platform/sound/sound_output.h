@@ -1,0 +1,17 @@
+#pragma once
+
+// The sound output: plays a complete RIFF/WAVE image held in memory.
+
+#include <cstddef>
+#include <memory>
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Plays the whole image (header included) and returns when the sound has ended. An
+    // image it cannot play gets something harmless instead; it never throws.
+    virtual void PlayImage(const unsigned char* image, std::size_t size) = 0;
+};
+
+// The platform's own output (ALSA on Linux, winmm on Windows).
+std::unique_ptr<SoundOutput> CreateSystemSoundOutput();

@@ -1,0 +1,3 @@
+#include "version_info.h"
+
+std::string GetVersionValue(const std::string&, const std::string&) { return {}; }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing: build ones always, desktop ones with
+# --desktop (virtual display, tray host, sound capture for the end-to-end tests).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+
+wanted=$BUILD_PACKAGES
+[[ "${1:-}" == "--desktop" ]] && wanted="$wanted $DESKTOP_PACKAGES"
+
+missing=()
+for p in $wanted; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+((${#missing[@]} == 0)) && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+    sudo=()
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    sudo=(sudo)
+else
+    echo "These packages are missing: ${missing[*]}" >&2
+    echo "Install them as root, then run this again:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
+"${sudo[@]}" apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null

@@ -1,0 +1,142 @@
+#pragma once
+
+// The main window: the countdown's digits and buttons, the commands shared by the buttons
+// and the tray menu, the tray icon with its stopwatch picture, and the Setup page.
+
+#include <QIcon>
+#include <QImage>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "countdown_engine.h"
+
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class TAboutKestum;
+class TFileNameEdit;
+
+class Tform_main : public QWidget, private CountdownOutputs {
+    Q_OBJECT
+public:
+    explicit Tform_main(const Clock& clock = DefaultClock(), QWidget* parent = nullptr);
+    ~Tform_main() override;
+
+    static const Clock& DefaultClock();
+
+    // Start-up once both windows exist: the about box, the cleared countdown and the
+    // command line. Done runs after the event loop has ended.
+    void Init(const std::vector<std::string>& params);
+    void Done();
+
+    // The countdown, as the commands see it.
+    TCountdownEngine Engine;
+    void Step(std::int32_t aNewState) { Engine.Step(aNewState); }
+    void Timer_Add(double aSec) { Engine.Timer_Add(aSec); }
+    void Timer_Start() { Engine.Timer_Start(); }
+    void Timer_Pause() { Engine.Timer_Pause(); }
+    void Timer_Reset() { Engine.Timer_Reset(); }
+
+    // Handlers.
+    void Timer_mainTimer();
+    void a_timer_add1mExecute();
+    void a_timer_add10mExecute();
+    void a_timer_add1hExecute();
+    void a_timer_startExecute();
+    void a_timer_pauseExecute();
+    void a_timer_resetExecute();
+    void Button_MouseDown(QObject* Sender);
+    void button_okClick();
+    void TrayIcon_mainClick();
+    void TrayIcon_mainDblClick();
+    void FormWindowStateChange();
+    void sb_testsoundClick();
+    void Action_timer_setupExecute();
+    void Action_help_aboutExecute();
+    void Action_help_contentsExecute();
+    void action_file_exitExecute();
+
+    // Draws the stopwatch into Bmp_Count and hands it to the tray icon.
+    void DrawIcon(double aSec, TColor aColor) override;
+
+    // Components, named as in the window's design.
+    QTabWidget* PageControl1;
+    QWidget* ts_timer;
+    QWidget* ts_setup;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label10, *Label11;
+    QLabel *l_days, *l_hours, *l_min, *l_sec;
+    QPushButton *Button_adddays, *Button_subdays, *Button_addhours, *Button_subhours;
+    QPushButton *Button_addmin, *Button_submin, *Button_addsec, *Button_subsec;
+    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    QPushButton* button_ok;
+    QLabel* StaticText1;
+    TFileNameEdit* FileNameEdit_sound;
+    QToolButton* sb_testsound;
+
+    QAction *Action_help_about, *Action_help_contents, *Action_timer_setup, *action_file_exit;
+    QAction *a_timer_add1m, *a_timer_add10m, *a_timer_add1h;
+    QAction *a_timer_pause, *a_timer_start, *a_timer_reset;
+    QList<QAction*> ActionList_main;
+    QMenu* PopupMenu_main;
+    QSystemTrayIcon* TrayIcon_main;
+    QTimer* Timer_main;
+
+    // The help database's base location, relative to the working directory.
+    QString HelpBaseURL = QStringLiteral("file://../html/");
+    // Opens an address with the desktop's default handler; tests record instead.
+    std::function<bool(const QUrl&)> OpenUrl;
+
+    // The tray icon's balloon, as last set by the engine.
+    QString BalloonHint;
+    int BalloonTimeout = 1000;
+
+    std::int32_t IconSize = 32;
+    QImage Bmp_Count;
+    QIcon Icon_Count;
+    std::unique_ptr<TAboutKestum> AboutKestum;
+
+    // How often the tray was handed a new picture or hint (unchanged ones are not).
+    int TrayIconUpdates = 0;
+    int TrayHintUpdates = 0;
+
+signals:
+    void balloonShown(const QString& title, const QString& text, int timeout);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void createDesign();
+    void createActions();
+    QAction* createAction(const char* name, const char* category, const QString& caption,
+                          const QString& hint, void (Tform_main::*handler)());
+
+    // CountdownOutputs
+    void SetTickEnabled(bool enabled) override;
+    void SetCommandsEnabled(bool pause, bool start, bool reset) override;
+    void SetDigitColour(TColor colour) override;
+    void SetDigits(const std::string& days, const std::string& hours, const std::string& minutes,
+                   const std::string& seconds) override;
+    void SetHint(const std::string& hint) override;
+    void SetBalloonHint(const std::string& text) override;
+    void SetBalloonTimeout(int milliseconds) override;
+    void ShowBalloonHint() override;
+    void ProcessMessages() override;
+    void PlayAlarmSound() override;
+
+    QTimer* clickTimer_;
+    QImage shownPicture_;
+    TColor digitColour_ = 0xFFFFFFFF;
+};

@@ -1,0 +1,35 @@
+#include "file_name_edit.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+TFileNameEdit::TFileNameEdit(QWidget* parent)
+    : QWidget(parent), edit_(new QLineEdit(this)), browse_(new QToolButton(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(edit_);
+    layout->addWidget(browse_);
+    browse_->setText(QStringLiteral("..."));
+    browse_->setFixedWidth(23);
+    edit_->setObjectName(QStringLiteral("edit"));
+    browse_->setObjectName(QStringLiteral("browse"));
+    connect(browse_, &QToolButton::clicked, this, &TFileNameEdit::browse);
+}
+
+QString TFileNameEdit::FileName() const { return edit_->text(); }
+
+void TFileNameEdit::SetFileName(const QString& fileName) { edit_->setText(fileName); }
+
+void TFileNameEdit::browse() {
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(DefaultExt);
+    dialog.setDirectory(InitialDir);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        SetFileName(dialog.selectedFiles().constFirst());
+    }
+}

@@ -1,0 +1,32 @@
+// Pendly: a countdown timer in the notification area.
+
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+#include "f_main/f_main.h"
+#include "f_setup/f_setup.h"
+#include "quorle/app_errors.h"
+#include "u_utils.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorle.png")));
+    SetProcessParams(argc, argv);
+
+    auto form_main = std::make_unique<Tform_main>();
+    auto Form_setup = std::make_unique<TForm_setup>();
+    try {
+        form_main->Init(ProcessParams());
+    } catch (const std::exception& e) {
+        ReportError(e.what());
+        return 1;
+    }
+    const int rc = QApplication::exec();
+    form_main->Done();
+    // The setup dialog goes first, so the main window's sound path is the one stored.
+    Form_setup.reset();
+    form_main.reset();
+    return rc;
+}

@@ -1,0 +1,253 @@
+#!/usr/bin/python3
+"""A private desktop session for end-to-end tests: its own D-Bus, an Xvfb display, a real
+XEmbed tray host (trayer) and, on request, a PulseAudio null sink whose output can be
+recorded. Everything it starts it stops again by PID, in reverse order.
+
+As a program: harness.py [--screenshot PATH] [--pulse] -- COMMAND [ARGS...] runs COMMAND
+inside a fresh session and ends the session when COMMAND ends.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+
+class DesktopSession:
+    def __init__(self, pulse=False, accessibility=False, keep_dir=None):
+        self.pulse = pulse
+        self.accessibility = accessibility
+        self.dir = keep_dir or tempfile.mkdtemp(prefix="quorle-desktop-")
+        self.procs = []  # (name, Popen), stopped in reverse order
+        self.env = {}
+        self.recorder = None
+
+    # -- start and stop --------------------------------------------------------------
+    def start(self):
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def _start(self):
+        home = os.path.join(self.dir, "home")
+        runtime = os.path.join(self.dir, "runtime")
+        os.makedirs(home, exist_ok=True)
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        os.chmod(runtime, 0o700)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                            "QT_QPA_PLATFORM", "PULSE_SERVER", "XDG_CONFIG_HOME")}
+        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+        self.env = env
+
+        bus = os.path.join(self.dir, "bus")
+        self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
+                             "--address=unix:path=" + bus])
+        self._wait(lambda: os.path.exists(bus), "the session bus")
+        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
+
+        rfd, wfd = os.pipe()
+        log = open(os.path.join(self.dir, "xvfb.log"), "w")
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "800x600x24",
+                                 "-nolisten", "tcp"], pass_fds=(wfd,), stdout=log,
+                                stderr=log, env=env)
+        self.procs.append(("Xvfb", xvfb))
+        os.close(wfd)
+        number = b""
+        deadline = time.time() + 15
+        while not number.endswith(b"\n") and time.time() < deadline:
+            chunk = os.read(rfd, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(rfd)
+        if not number.strip():
+            raise RuntimeError("Xvfb did not start: see " + log.name)
+        env["DISPLAY"] = ":" + number.decode().strip()
+
+        self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype",
+                               "request", "--height", "32", "--SetDockType", "true"])
+        self._wait(self._tray_owned, "the tray host")
+
+        if self.accessibility:
+            self._spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            time.sleep(0.5)
+
+        if self.pulse:
+            env["PULSE_RUNTIME_PATH"] = os.path.join(runtime, "pulse")
+            self._spawn("pulseaudio", [
+                "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                "--use-pid-file=no", "-L", "module-native-protocol-unix",
+                "-L", "module-null-sink sink_name=cap format=s16le rate=44100 channels=1 "
+                      "norewinds=1"])
+            self._wait(lambda: subprocess.run(["pactl", "info"], env=env,
+                                              capture_output=True).returncode == 0,
+                       "PulseAudio")
+            subprocess.run(["pactl", "set-default-sink", "cap"], env=env, check=True,
+                           capture_output=True)
+
+    def stop(self):
+        self.stop_recording()
+        for name, proc in reversed(self.procs):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        self.procs = []
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    # -- programs in the session ---------------------------------------------------
+    def popen(self, argv, extra_env=None, **kwargs):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        return subprocess.Popen(argv, env=env, **kwargs)
+
+    def run(self, argv, **kwargs):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, **kwargs)
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path], check=True)
+        return path
+
+    # -- the tray --------------------------------------------------------------------
+    def tray_icon_window(self, pid, timeout=10):
+        """The window of pid that is embedded in the tray (its parent is not the root)."""
+        found = []
+
+        def embedded():
+            out = self.run(["xdotool", "search", "--pid", str(pid)]).stdout.split()
+            for wid in out:
+                tree = self.run(["xwininfo", "-children", "-id", wid]).stdout
+                for line in tree.splitlines():
+                    if "Parent window id" in line and "(the root window)" not in line:
+                        geo = self.window_geometry(wid)
+                        if geo and geo[2] > 1 and geo[3] > 1:
+                            found.append(wid)
+                            return True
+            return False
+
+        self._wait(embedded, "the icon in the tray", timeout)
+        return found[0]
+
+    def window_geometry(self, wid):
+        out = self.run(["xdotool", "getwindowgeometry", "--shell", wid]).stdout
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        try:
+            return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
+                    int(values["HEIGHT"]))
+        except KeyError:
+            return None
+
+    def click_window(self, wid, button=1, repeat=1):
+        x, y, w, h = self.window_geometry(wid)
+        self.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
+        argv = ["xdotool", "click"]
+        if repeat > 1:
+            argv += ["--repeat", str(repeat), "--delay", "80"]
+        self.run(argv + [str(button)], check=True)
+
+    def tray_owner_exists(self):
+        return self._tray_owned()
+
+    def window_exists(self, wid):
+        return self.run(["xwininfo", "-id", wid]).returncode == 0
+
+    # -- sound capture -------------------------------------------------------------
+    def start_recording(self, path):
+        self.recorder = self.popen(["parec", "-d", "cap.monitor", "--format=s16le",
+                                    "--rate=44100", "--channels=1", "--raw"],
+                                   stdout=open(path, "wb"))
+        time.sleep(0.3)
+
+    def stop_recording(self):
+        if self.recorder and self.recorder.poll() is None:
+            self.recorder.terminate()
+            self.recorder.wait(5)
+        self.recorder = None
+
+    # -- helpers -------------------------------------------------------------------
+    def _spawn(self, name, argv):
+        log = open(os.path.join(self.dir, name + ".log"), "w")
+        proc = subprocess.Popen(argv, env=self.env, stdout=log, stderr=log)
+        self.procs.append((name, proc))
+        return proc
+
+    def _tray_owned(self):
+        from Xlib import display as xdisplay
+        try:
+            d = xdisplay.Display(self.env["DISPLAY"])
+        except Exception:
+            return False
+        try:
+            owner = d.get_selection_owner(d.intern_atom("_NET_SYSTEM_TRAY_S0"))
+            return owner not in (0, None) and getattr(owner, "id", owner) != 0
+        finally:
+            d.close()
+
+    @staticmethod
+    def _wait(predicate, what, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if predicate():
+                return
+            time.sleep(0.05)
+        raise RuntimeError("timed out waiting for " + what)
+
+
+def wait_for(predicate, timeout=10, interval=0.05):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    return predicate()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--screenshot", help="refresh a screenshot here every 2 s")
+    parser.add_argument("--pulse", action="store_true", help="with a PulseAudio null sink")
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if not command:
+        parser.error("no command given")
+    with DesktopSession(pulse=args.pulse) as session:
+        print("Virtual display %s is up with a tray host." % session.env["DISPLAY"], flush=True)
+        proc = session.popen(command)
+        signal.signal(signal.SIGINT, lambda *a: proc.terminate())
+        signal.signal(signal.SIGTERM, lambda *a: proc.terminate())
+        while proc.poll() is None:
+            if args.screenshot:
+                try:
+                    session.screenshot(args.screenshot)
+                except subprocess.CalledProcessError:
+                    pass
+            try:
+                proc.wait(2)
+            except subprocess.TimeoutExpired:
+                pass
+        rc = proc.returncode
+    shutil.rmtree(session.dir, ignore_errors=True)
+    return rc
+
+
+if __name__ == "__main__":
+    sys.exit(main())
