@@ -7,13 +7,33 @@
 #include "f_main/f_main.h"
 #include "f_setup/f_setup.h"
 #include "quorle/app_errors.h"
+#include "sound_output.h"
 #include "u_utils.h"
+#include "u_wav.h"
+
+namespace {
+
+// The hourglass over all windows while a sound loads and plays.
+class OverrideCursor final : public BusyCursor {
+public:
+    void SetBusy() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    void SetDefault() override {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorle.png")));
     SetProcessParams(argc, argv);
+
+    const std::unique_ptr<SoundOutput> sound = CreateSystemSoundOutput();
+    OverrideCursor cursor;
+    WAV_SetOutput(sound.get());
+    WAV_SetBusyCursor(&cursor);
 
     auto form_main = std::make_unique<Tform_main>();
     auto Form_setup = std::make_unique<TForm_setup>();
