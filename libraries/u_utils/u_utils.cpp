@@ -36,6 +36,10 @@ double TimeDiff_Sec(TDateTime aTime1, TDateTime aTime2) {
     return static_cast<double>((static_cast<long double>(aTime2) - aTime1) * 86400.0L);
 }
 
+std::int32_t WholeSeconds(double seconds) {
+    return RoundToInt32(std::nearbyint(seconds * 1000.0) / 1000.0);
+}
+
 TSpanParts SplitSeconds(std::int32_t n) {
     TSpanParts p;
     p.iSec = n;
@@ -55,7 +59,7 @@ TSpanParts SplitSeconds(std::int32_t n) {
 }
 
 std::string TimeDiff_String(TDateTime aTime1, TDateTime aTime2) {
-    const auto [iDays, iHours, iMin, iSec] = SplitSeconds(RoundToInt32(TimeDiff_Sec(aTime1, aTime2)));
+    const auto [iDays, iHours, iMin, iSec] = SplitSeconds(WholeSeconds(TimeDiff_Sec(aTime1, aTime2)));
     std::string text = std::to_string(iSec) + " sec";
     if (iMin > 0) text = std::to_string(iMin) + " min, " + text;
     if (iHours > 0) text = std::to_string(iHours) + " hours, " + text;

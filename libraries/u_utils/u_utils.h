@@ -26,6 +26,11 @@ struct TSpanParts {
 };
 TSpanParts SplitSeconds(std::int32_t n);
 
+// Whole seconds of a span given in seconds, rounded half to even. Spans are differences of
+// millisecond clock readings kept in days, which carry float noise: the value is snapped to
+// the millisecond first, so that 59.5 s stays an exact half and goes to 60.
+std::int32_t WholeSeconds(double seconds);
+
 // Seconds from aTime1 to aTime2, positive when aTime2 is the later.
 double TimeDiff_Sec(TDateTime aTime1, TDateTime aTime2);
 

@@ -96,7 +96,7 @@ void TCountdownEngine::Step(std::int32_t aNewState) {
 
     Time_Remaining = Time_End - clock_.Now();
 
-    const TSpanParts split = SplitSeconds(RoundToInt32(Time_Remaining * kSecondsPerDay));
+    const TSpanParts split = SplitSeconds(WholeSeconds(Time_Remaining * kSecondsPerDay));
     const auto showSplit = [&] {
         out_.SetDigits(std::to_string(split.iDays), twoDigits(split.iHours), twoDigits(split.iMin),
                       twoDigits(split.iSec));
@@ -122,7 +122,9 @@ void TCountdownEngine::Step(std::int32_t aNewState) {
             out_.SetHint(TimeDiff_String(0, Time_Remaining));
             showSplit();
         } else {
+            // The tick was switched on above; the alarm needs no periodic work.
             State = STATE_FIRE;
+            out_.SetTickEnabled(false);
         }
     }
     if (State == STATE_FIRE) {
