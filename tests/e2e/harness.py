@@ -168,6 +168,40 @@ class DesktopSession:
     def window_exists(self, wid):
         return self.run(["xwininfo", "-id", wid]).returncode == 0
 
+    def accessible(self, app_name="quorle"):
+        """The application's accessible objects (needs accessibility=True)."""
+        import json
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_dump.py")
+        out = self.run(["/usr/bin/python3", script, app_name], timeout=30).stdout
+        return [json.loads(line) for line in out.splitlines() if line.strip()]
+
+    def tooltip_of(self, wid, app_name="quorle", timeout=6):
+        """Hovers over window wid and returns the tool-tip text that shows."""
+        x, y, w, h = self.window_geometry(wid)
+        self.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
+
+        def tip():
+            for item in self.accessible(app_name):
+                if item["role"] == "tool tip" and item["name"]:
+                    return item["name"]
+            return None
+        text = wait_for(tip, timeout, 0.3)
+        self.run(["xdotool", "mousemove", "400", "400"])
+        return text
+
+    def popup_menu(self, pid, timeout=5):
+        """Geometry of the visible popup menu of pid, once it shows."""
+        def menu():
+            for wid in self.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                 str(pid)]).stdout.split():
+                info = self.run(["xwininfo", "-id", wid]).stdout
+                if "Override Redirect State: yes" in info and "IsViewable" in info:
+                    geo = self.window_geometry(wid)
+                    if geo and geo[3] > 60:
+                        return geo
+            return None
+        return wait_for(menu, timeout, 0.1)
+
     # -- sound capture -------------------------------------------------------------
     def start_recording(self, path):
         self.recorder = self.popen(["parec", "-d", "cap.monitor", "--format=s16le",
