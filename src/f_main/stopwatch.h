@@ -3,9 +3,16 @@
 // The stopwatch picture of the tray icon.
 
 #include <QImage>
+#include <QPoint>
 
 #include "countdown_engine.h"
 
 // Draws the stopwatch for aSec remaining seconds with the dial in aColor into bmp, a
-// 24-bit picture that is sized to W x W and reused between calls.
+// 24-bit picture that is sized to W x W and reused between calls. The hand stands
+// 6 degrees per second counter-clockwise from straight up. Only the picture's last two
+// rows and columns may keep pixels of an earlier drawing.
 void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor);
+
+// The pixel at angle degrees (0 right, 90 down) and radius r from the dial centre
+// (W2, W2 + 2), rounded to the nearest pixel, a half to the even one.
+QPoint StopwatchPoint(int W2, long double angle, int r);
