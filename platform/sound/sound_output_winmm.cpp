@@ -1,0 +1,21 @@
+// The sound output on Windows: the multimedia library plays the image from memory.
+
+#include <mmsystem.h>
+#include <windows.h>
+
+#include "sound_output.h"
+
+namespace {
+
+class WinmmOutput final : public SoundOutput {
+public:
+    void PlayImage(const unsigned char* image, std::size_t) override {
+        // Synchronous (no SND_ASYNC); without SND_NODEFAULT an image the system cannot
+        // play gets its default sound. The result says nothing we act on.
+        sndPlaySoundA(reinterpret_cast<LPCSTR>(image), SND_MEMORY);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> CreateSystemSoundOutput() { return std::make_unique<WinmmOutput>(); }

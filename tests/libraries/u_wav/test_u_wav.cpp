@@ -1,0 +1,320 @@
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sound_output.h"
+#include "u_wav.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+// What a WAV image's first 44 bytes say; the image is padded with data bytes to `size`.
+struct WavShape {
+    std::string riff = "RIFF";
+    std::string wave = "WAVE";
+    std::string fmt = "fmt ";
+    std::uint16_t formatCode = 1;
+    std::uint16_t channels = 2;
+    std::int32_t bytesPerSecond = 176400;
+    std::size_t size = 176444;
+};
+
+void Put16(Bytes& b, std::size_t at, std::uint16_t v) {
+    b[at] = v & 0xFF;
+    b[at + 1] = v >> 8;
+}
+
+void Put32(Bytes& b, std::size_t at, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) b[at + i] = (u >> (8 * i)) & 0xFF;
+}
+
+void PutTag(Bytes& b, std::size_t at, const std::string& tag) {
+    std::copy_n(tag.begin(), 4, b.begin() + at);
+}
+
+Bytes MakeWav(const WavShape& s) {
+    Bytes b(std::max<std::size_t>(s.size, 44));
+    PutTag(b, 0, s.riff);
+    Put32(b, 4, static_cast<std::int32_t>(s.size) - 8);
+    PutTag(b, 8, s.wave);
+    PutTag(b, 12, s.fmt);
+    Put32(b, 16, 16);
+    Put16(b, 20, s.formatCode);
+    Put16(b, 22, s.channels);
+    Put32(b, 24, 44100);
+    Put32(b, 28, s.bytesPerSecond);
+    Put16(b, 32, static_cast<std::uint16_t>(2 * s.channels));
+    Put16(b, 34, 16);
+    PutTag(b, 36, "data");
+    Put32(b, 40, static_cast<std::int32_t>(s.size) - 44);
+    for (std::size_t i = 44; i < b.size(); ++i) b[i] = static_cast<unsigned char>(i * 7);
+    b.resize(s.size);
+    return b;
+}
+
+// A canonical file with a "LIST" chunk between "WAVE" and "fmt ".
+Bytes MakeWavWithListFirst() {
+    const Bytes canonical = MakeWav({});
+    const Bytes list = {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'};
+    Bytes b(canonical.size() + list.size());
+    auto at = std::copy_n(canonical.begin(), 12, b.begin());
+    at = std::copy(list.begin(), list.end(), at);
+    std::copy(canonical.begin() + 12, canonical.end(), at);
+    return b;
+}
+
+class RecordingOutput final : public SoundOutput {
+public:
+    explicit RecordingOutput(const std::vector<std::string>& cursorLog) : cursorLog_(cursorLog) {}
+    void PlayImage(const unsigned char* image, std::size_t size) override {
+        played.emplace_back(image, image + size);
+        busyWhilePlaying = !cursorLog_.empty() && cursorLog_.back() == "busy";
+    }
+    std::vector<Bytes> played;
+    bool busyWhilePlaying = false;
+
+private:
+    const std::vector<std::string>& cursorLog_;
+};
+
+class RecordingCursor final : public BusyCursor {
+public:
+    void SetBusy() override { log.push_back("busy"); }
+    void SetDefault() override { log.push_back("default"); }
+    std::vector<std::string> log;
+};
+
+// A source that promises more bytes than it gives, like a file cut short while read.
+class ShortStream final : public TStream {
+public:
+    std::int64_t Size() override { return 100; }
+    void Seek(std::int64_t) override {}
+    std::size_t Read(void*, std::size_t count) override { return std::min<std::size_t>(count, 50); }
+};
+
+// Descriptors of this process that refer to path (Linux only; elsewhere always 0).
+int OpenHandlesTo(const fs::path& path) {
+    int n = 0;
+#ifdef __linux__
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (fs::read_symlink(fd.path(), ec) == fs::absolute(path)) ++n;
+    }
+#else
+    (void)path;
+#endif
+    return n;
+}
+
+class WavPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("u_wav_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WAV_SetOutput(&output_);
+        WAV_SetBusyCursor(&cursor_);
+    }
+    void TearDown() override {
+        WAV_SetOutput(nullptr);
+        WAV_SetBusyCursor(nullptr);
+        fs::remove_all(dir_);
+    }
+
+    fs::path WriteFile(const Bytes& bytes) {
+        const fs::path path = dir_ / "sound.wav";
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    fs::path dir_;
+    RecordingCursor cursor_;
+    RecordingOutput output_{cursor_.log};
+    const std::vector<std::string> busyThenDefault_{"busy", "default"};
+};
+
+struct LoadCase {
+    const char* name;
+    Bytes image;
+    std::int32_t duration;  // 0: silent
+    bool keepsImage;        // passed the checks, so M holds it
+};
+
+LoadCase Shape(const char* name, WavShape s, std::int32_t duration) {
+    return {name, MakeWav(s), duration, duration != 0};
+}
+
+class WavLoadTest : public WavPlayerTest, public ::testing::WithParamInterface<LoadCase> {};
+
+// Each image goes through the whole path from a file: loaded, checked, timed, played or not.
+TEST_P(WavLoadTest, PlaysOnlyCheckedImagesWithAPlayingTime) {
+    const LoadCase& c = GetParam();
+    const fs::path path = WriteFile(c.image);
+
+    TWAV wav(path.string());
+    wav.LoadFromFile(path.string());
+    EXPECT_EQ(wav.Duration, c.duration);
+    EXPECT_EQ(wav.M != nullptr, c.keepsImage);
+
+    WAV_Play(path.string());
+    if (c.duration != 0) {
+        ASSERT_EQ(output_.played.size(), 1u);
+        EXPECT_EQ(output_.played[0], c.image) << "the whole file, header included";
+        EXPECT_TRUE(output_.busyWhilePlaying);
+    } else {
+        EXPECT_TRUE(output_.played.empty());
+    }
+    EXPECT_EQ(cursor_.log, busyThenDefault_);
+    EXPECT_EQ(OpenHandlesTo(path), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, WavLoadTest,
+    ::testing::Values(
+        Shape("OneSecondOfStereoPcm", {}, 1000),  // 1000.249 ms
+        Shape("MonoAccepted", {.channels = 1}, 1000),
+        Shape("HalfRoundsDownToEven", {.bytesPerSecond = 18000, .size = 45}, 2),
+        Shape("HalfRoundsUpToEven", {.bytesPerSecond = 18000, .size = 135}, 8),
+        LoadCase{"HeaderOnlyRoundsToZero", MakeWav({.size = 44}), 0, true},
+        Shape("CompressedFormatAccepted", {.formatCode = 2}, 1000),
+        Shape("NegativeRateStillPlays", {.bytesPerSecond = -176400}, -1000),
+        Shape("LowerCaseRiff", {.riff = "riff"}, 0), Shape("WaveMisspelt", {.wave = "WAVX"}, 0),
+        Shape("FmtWithZeroByte", {.fmt = std::string("fmt\0", 4)}, 0),
+        Shape("NoChannels", {.channels = 0}, 0), Shape("SixChannels", {.channels = 6}, 0),
+        LoadCase{"ListChunkBeforeFmt", MakeWavWithListFirst(), 0, false},
+        Shape("FortyThreeBytes", {.size = 43}, 0), LoadCase{"EmptyFile", {}, 0, false}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+TEST_F(WavPlayerTest, ZeroByteRateRaisesWithFileClosedAndCursorDefault) {
+    const fs::path path = WriteFile(MakeWav({.bytesPerSecond = 0}));
+    {
+        TFileStream held(path.string());
+        ASSERT_EQ(OpenHandlesTo(path), 1) << "the open-file probe sees nothing";
+    }
+    try {
+        WAV_Play(path.string());
+        FAIL() << "no error raised";
+    } catch (const EDivByZero& e) {
+        EXPECT_NE(std::string(e.what()).find("Division by zero"), std::string::npos);
+    }
+    EXPECT_TRUE(output_.played.empty());
+    EXPECT_EQ(cursor_.log, busyThenDefault_);
+    EXPECT_EQ(OpenHandlesTo(path), 0);
+}
+
+TEST_F(WavPlayerTest, PlayingTimeBeyond32BitsIsARangeError) {
+    // 2 147 484 bytes at 1 byte per second: 2 147 484 000 ms.
+    const fs::path path = WriteFile(MakeWav({.bytesPerSecond = 1, .size = 2147484}));
+    EXPECT_THROW(WAV_Play(path.string()), ERangeError);
+    EXPECT_TRUE(output_.played.empty());
+    EXPECT_EQ(cursor_.log, busyThenDefault_);
+
+    // One byte less fits: 2 147 483 000 ms.
+    TWAV wav("fits");
+    wav.LoadFromFile(WriteFile(MakeWav({.bytesPerSecond = 1, .size = 2147483})).string());
+    EXPECT_EQ(wav.Duration, 2147483000);
+}
+
+TEST_F(WavPlayerTest, PathsThatCannotBeOpenedRaiseWithThePath) {
+    for (const std::string& path :
+         {(dir_ / "missing.wav").string(), dir_.string(), std::string()}) {
+        cursor_.log.clear();
+        try {
+            WAV_Play(path);
+            ADD_FAILURE() << "no error for \"" << path << "\"";
+        } catch (const EFOpenError& e) {
+            EXPECT_STREQ(e.what(), ("Unable to open file \"" + path + "\"").c_str());
+        }
+        EXPECT_EQ(cursor_.log, busyThenDefault_) << path;
+    }
+    EXPECT_TRUE(output_.played.empty());
+}
+
+TEST_F(WavPlayerTest, ShortReadIsAStreamReadError) {
+    TWAV wav("short");
+    ShortStream source;
+    try {
+        wav.LoadFromStream(source);
+        FAIL() << "no error raised";
+    } catch (const EReadError& e) {
+        EXPECT_STREQ(e.what(), "Stream read error");
+    }
+    EXPECT_EQ(wav.M, nullptr);
+    EXPECT_EQ(wav.Duration, 0);
+}
+
+// One object loaded again: the buffer is reused without leftovers from the earlier image.
+TEST_F(WavPlayerTest, ReloadReplacesTheWholeImage) {
+    const Bytes big = MakeWav({});
+    const Bytes small = MakeWav({.bytesPerSecond = 18000, .size = 135});
+    auto load = [&](const Bytes& image, TWAV& wav) {
+        const fs::path path = WriteFile(image);
+        TFileStream file(path.string());
+        wav.LoadFromStream(file);
+    };
+
+    TWAV wav("reuse");
+    load(big, wav);
+    load(small, wav);
+    ASSERT_NE(wav.M, nullptr);
+    EXPECT_EQ(wav.Duration, 8);
+    EXPECT_EQ(Bytes(wav.M->Memory(), wav.M->Memory() + wav.M->Size()), small);
+    EXPECT_EQ(wav.M->Position(), 0);
+
+    load(MakeWav({.riff = "RIFX"}), wav);
+    EXPECT_EQ(wav.M, nullptr);
+    EXPECT_EQ(wav.Duration, 0);
+    load(big, wav);
+    EXPECT_EQ(wav.Duration, 1000);
+
+    wav.Play();
+    ASSERT_EQ(output_.played.size(), 1u);
+    EXPECT_EQ(output_.played[0], big);
+}
+
+TEST(WavHeader, DecodesEveryFieldLittleEndian) {
+    const unsigned char raw[44] = {
+        'R',  'I',  'F',  'F',  0x01, 0x02, 0x03, 0x84, 'W',  'A',  'V',  'E',  'f',  'm',  't',
+        ' ',  0x10, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0x02, 0x00, 0x44, 0xAC, 0x00, 0x00, 0x10, 0xB1,
+        0x02, 0x00, 0x04, 0x00, 0x10, 0x00, 'd',  'a',  't',  'a',  0xFF, 0xFF, 0xFF, 0xFF};
+    const TWAVHeader h = TWAVHeader::FromBytes(raw);
+    EXPECT_EQ(std::string(h.RiffHeader.data(), 4), "RIFF");
+    EXPECT_EQ(h.FileSize, static_cast<std::int32_t>(0x84030201u));
+    EXPECT_EQ(std::string(h.WaveHeader.data(), 4), "WAVE");
+    EXPECT_EQ(std::string(h.FormatHeader.data(), 4), "fmt ");
+    EXPECT_EQ(h.FormatSize, 16);
+    EXPECT_EQ(h.FormatCode, 0xFFFE);
+    EXPECT_EQ(h.ChannelNumber, 2);
+    EXPECT_EQ(h.SampleRate, 44100);
+    EXPECT_EQ(h.BytesPerSecond, 176400);
+    EXPECT_EQ(h.BytesPerSample, 4);
+    EXPECT_EQ(h.BitsPerSample, 16);
+    EXPECT_EQ(std::string(h.DataHeader.data(), 4), "data");
+    EXPECT_EQ(h.DataSize, -1);
+}
+
+TEST(WavPlayer, NoOutputInstalledPlaysNothingAndRaisesNothing) {
+    const fs::path path = fs::temp_directory_path() / "u_wav_test_no_output.wav";
+    const Bytes image = MakeWav({});
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
+    WAV_SetOutput(nullptr);
+    WAV_SetBusyCursor(nullptr);
+    EXPECT_NO_THROW(WAV_Play(path.string()));
+    fs::remove(path);
+}
+
+}  // namespace
