@@ -70,9 +70,9 @@ private:
 
 QPoint StopwatchPoint(int W2, long double angle, int r) {
     const long double rad = angle * std::numbers::pi_v<long double> / 180.0L;
-    // nearbyint rounds in the default mode: to the nearest, a half to the even neighbour.
-    const long double dx = std::nearbyint(r * std::cos(rad));
-    const long double dy = std::nearbyint(r * std::sin(rad));
+    // rint rounds in the default mode: to the nearest, a half to the even neighbour.
+    const long double dx = std::rint(r * std::cos(rad));
+    const long double dy = std::rint(r * std::sin(rad));
     return {W2 + int(dx), W2 + 2 + int(dy)};
 }
 

@@ -1,0 +1,103 @@
+// The cost of the tray picture: one drawing, one hand-over to the tray, one whole tick,
+// and how often a minute of counting actually changes what the tray shows.
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "countdown_engine.h"
+#include "f_main.h"
+#include "stopwatch.h"
+
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+class FakeClock final : public Clock {
+public:
+    TDateTime now = 46000.5;
+    TDateTime Now() const override { return now; }
+    void Advance(double seconds) { now += seconds * kSecond; }
+};
+
+void BM_PaintStopwatch(benchmark::State& state) {
+    QImage bmp;
+    double aSec = 300;
+    for (auto _ : state) {
+        PaintStopwatch(bmp, 32, aSec, clBlack);
+        benchmark::DoNotOptimize(bmp.constBits());
+        aSec -= 0.2;
+    }
+}
+BENCHMARK(BM_PaintStopwatch);
+
+// Each call moves the hand, so each one reaches the tray.
+void BM_DrawIcon(benchmark::State& state) {
+    FakeClock clock;
+    Tform_main form(clock);
+    double aSec = 300;
+    for (auto _ : state) {
+        form.DrawIcon(aSec, clBlack);
+        aSec -= 0.2;
+    }
+    state.counters["tray_updates"] = form.TrayIconUpdates;
+}
+BENCHMARK(BM_DrawIcon);
+
+// One 200 ms tick of a running countdown: time left, digits, hint and picture.
+void BM_ActiveStep(benchmark::State& state) {
+    FakeClock clock;
+    Tform_main form(clock);
+    form.Init({});
+    form.Timer_Add(365 * 86400.0);  // never runs out during the run
+    form.Timer_Start();
+    for (auto _ : state) {
+        clock.Advance(0.2);
+        form.Timer_mainTimer();
+    }
+    state.counters["tray_updates"] = form.TrayIconUpdates;
+}
+BENCHMARK(BM_ActiveStep);
+
+// 300 ticks of 200 ms: what the tray is handed in a minute of counting.
+void BM_MinuteOfCounting(benchmark::State& state) {
+    int icons = 0, hints = 0;
+    for (auto _ : state) {
+        FakeClock clock;
+        Tform_main form(clock);
+        form.Init({});
+        form.Timer_Add(600);
+        form.Timer_Start();
+        const int icons0 = form.TrayIconUpdates, hints0 = form.TrayHintUpdates;
+        for (int tick = 0; tick < 300; ++tick) {
+            clock.Advance(0.2);
+            form.Timer_mainTimer();
+        }
+        icons = form.TrayIconUpdates - icons0;
+        hints = form.TrayHintUpdates - hints0;
+    }
+    state.counters["tray_icon_updates_per_min"] = icons;
+    state.counters["tray_hint_updates_per_min"] = hints;
+}
+BENCHMARK(BM_MinuteOfCounting)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No display needed, and the settings the window stores at the end go to a scratch folder.
+    QTemporaryDir scratch;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", scratch.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
+    QApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
