@@ -135,6 +135,17 @@ INSTANTIATE_TEST_SUITE_P(Stopwatch, HandTest,
                              HandCase{33, 0, {16, 5}, QRect(QPoint(15, 5), QPoint(16, 18))},
                              HandCase{33, 45, {29, 18}, QRect(QPoint(15, 17), QPoint(28, 18))}));
 
+// An odd radius at 30, 60, 120... degrees puts a point half-way between two pixels; it
+// lands on one of them.
+TEST(StopwatchPointTest, HalfWayPointsLandOnANeighbour) {
+    for (int angle = 30; angle < 360; angle += 30) {
+        const double rad = angle * M_PI / 180;
+        const QPoint p = StopwatchPoint(16, angle, 13);
+        EXPECT_LE(std::abs(p.x() - (16 + 13 * std::cos(rad))), 0.5 + 1e-9) << angle;
+        EXPECT_LE(std::abs(p.y() - (18 + 13 * std::sin(rad))), 0.5 + 1e-9) << angle;
+    }
+}
+
 TEST_F(StopwatchTest, WholeMinutesDrawTheSamePicture) {
     const QImage zero = Paint(32, 0, clBlack);
     for (double aSec : {60.0, 120.0, 3600.0, -60.0})
