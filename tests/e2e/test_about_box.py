@@ -1,0 +1,124 @@
+#!/usr/bin/python3
+"""The about box on a real desktop: opened from the tray menu's "About...", it shows the
+product's name, version and copyright line with the two red link lines, and closes with
+Enter. Leaves a screenshot in QUORLE_ARTIFACTS/about.png."""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import DesktopSession, wait_for  # noqa: E402
+
+
+def pixels(path, x, y, w, h):
+    """The RGB pixels of a rectangle of a picture, by ImageMagick's text output."""
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                          "-depth", "8", "txt:-"], capture_output=True, text=True,
+                         check=True).stdout
+    result = []
+    for line in out.splitlines()[1:]:
+        rgb = line.split("(", 1)[1].split(")", 1)[0].split(",")[:3]
+        result.append(tuple(int(float(v)) for v in rgb))
+    return result
+
+
+def about_windows(session):
+    out = session.run(["xdotool", "search", "--onlyvisible", "--name", "^About$"]).stdout
+    return out.split()
+
+
+def open_about(session, pid):
+    """Right-click the tray icon and pick "About...", the third entry from the bottom."""
+    icon = session.tray_icon_window(pid)
+    session.click_window(icon, button=3)
+    if not session.popup_menu(pid):
+        raise AssertionError("the tray menu did not open")
+    for key in ("Up", "Up", "Up", "Return"):
+        session.run(["xdotool", "key", key], check=True)
+        time.sleep(0.1)
+    return wait_for(lambda: about_windows(session), 10)
+
+
+def main():
+    binary = os.environ["QUORLE_BIN"]
+    artifacts = os.environ.get("QUORLE_ARTIFACTS", "/tmp")
+    os.makedirs(artifacts, exist_ok=True)
+    shot = os.path.join(artifacts, "about.png")
+    failures = []
+
+    def check(ok, what):
+        print(("ok   " if ok else "FAIL ") + what, flush=True)
+        if not ok:
+            failures.append(what)
+
+    with DesktopSession(accessibility=True) as session:
+        app = session.popen([binary], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            found = open_about(session, app.pid)
+            if not found:
+                session.screenshot(shot)
+                raise AssertionError("no window titled \"About\" appeared; see " + shot)
+            wid = found[0]
+            time.sleep(0.5)  # let it paint
+            session.screenshot(shot)
+            x, y, w, h = session.window_geometry(wid)
+            check((w, h) == (300, 280), "the dialog is 300 x 280 (got %d x %d)" % (w, h))
+            check(abs(x - (800 - w) // 2) <= 1 and abs(y - (600 - h) // 2) <= 1,
+                  "the dialog is centred (at %d,%d)" % (x, y))
+
+            # The link lines are red: look for red in the panel's lower part.
+            lower = pixels(shot, x + 12, y + 10 + 225 - 70, 250, 60)
+            red = [p for p in lower if p[0] > 180 and p[1] < 80 and p[2] < 80]
+            check(len(red) > 30, "red link text in the panel (%d red pixels)" % len(red))
+            # The picture sits at the panel's top left: it differs from the background.
+            background = pixels(shot, x + 150, y + 5, 1, 1)[0]
+            picture = pixels(shot, x + 20, y + 20, 32, 32)
+            check(sum(1 for p in picture if p != background) > 100, "the picture is drawn")
+
+            tree = session.accessible()
+            if not tree:
+                print("skip the texts: the accessibility tree read empty", flush=True)
+            else:
+                labels = {item["name"] for item in tree
+                          if item["role"] == "label" and item["showing"]}
+                check("Pendly" in labels, "the name line reads Pendly (labels: %s)"
+                      % sorted(labels))
+                check(any(name.endswith(" 1.0 ") for name in labels),
+                      "the version line ends in 1.0 with its blank")
+                check(sum(1 for name in labels if "example.org" in name) == 2,
+                      "both link lines are shown")
+
+            # Enter presses the default OK button: the dialog goes, the program stays.
+            session.run(["xdotool", "windowfocus", "--sync", wid])
+            session.run(["xdotool", "key", "Return"], check=True)
+            gone = wait_for(lambda: not about_windows(session), 5)
+            check(bool(gone), "Enter closes the about box")
+            check(app.poll() is None, "the program runs on")
+
+            # A second time gives a fresh dialog.
+            again = open_about(session, app.pid)
+            check(bool(again), "the about box opens a second time")
+            if again:
+                session.run(["xdotool", "windowfocus", "--sync", again[0]])
+                session.run(["xdotool", "key", "Escape"], check=True)
+                check(bool(wait_for(lambda: not about_windows(session), 5)),
+                      "Escape closes it")
+        finally:
+            if app.poll() is None:
+                app.terminate()
+                try:
+                    app.wait(5)
+                except subprocess.TimeoutExpired:
+                    app.kill()
+                    app.wait()
+    print("screenshot: " + shot)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
