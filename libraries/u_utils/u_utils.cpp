@@ -59,7 +59,8 @@ TSpanParts SplitSeconds(std::int32_t n) {
 }
 
 std::string TimeDiff_String(TDateTime aTime1, TDateTime aTime2) {
-    const auto [iDays, iHours, iMin, iSec] = SplitSeconds(WholeSeconds(TimeDiff_Sec(aTime1, aTime2)));
+    const auto [iDays, iHours, iMin, iSec] =
+        SplitSeconds(WholeSeconds(TimeDiff_Sec(aTime1, aTime2)));
     std::string text = std::to_string(iSec) + " sec";
     if (iMin > 0) text = std::to_string(iMin) + " min, " + text;
     if (iHours > 0) text = std::to_string(iHours) + " hours, " + text;

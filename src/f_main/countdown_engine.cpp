@@ -99,7 +99,7 @@ void TCountdownEngine::Step(std::int32_t aNewState) {
     const TSpanParts split = SplitSeconds(WholeSeconds(Time_Remaining * kSecondsPerDay));
     const auto showSplit = [&] {
         out_.SetDigits(std::to_string(split.iDays), twoDigits(split.iHours), twoDigits(split.iMin),
-                      twoDigits(split.iSec));
+                       twoDigits(split.iSec));
     };
     const auto showZero = [&] { out_.SetDigits("0", "00", "00", "00"); };
 

@@ -62,8 +62,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
-                        QRect geometry) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
@@ -97,7 +96,9 @@ Tform_main::Tform_main(const Clock& clock, QWidget* parent)
     Guarded([this] { FormCreate(); });
 }
 
-Tform_main::~Tform_main() { Guarded([this] { FormDestroy(); }); }
+Tform_main::~Tform_main() {
+    Guarded([this] { FormDestroy(); });
+}
 
 void Tform_main::createDesign() {
     setObjectName(QStringLiteral("form_main"));
@@ -113,7 +114,8 @@ void Tform_main::createDesign() {
     button_ok->setGeometry(333, 272, 75, 30);
     button_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     button_ok->setDefault(true);
-    connect(button_ok, &QPushButton::clicked, this, [this] { Guarded([this] { button_okClick(); }); });
+    connect(button_ok, &QPushButton::clicked, this,
+            [this] { Guarded([this] { button_okClick(); }); });
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -145,8 +147,10 @@ void Tform_main::createDesign() {
 
     Button_adddays = makeButton(ts_timer, "Button_adddays", QStringLiteral("+"), {10, 121, 30, 25});
     Button_subdays = makeButton(ts_timer, "Button_subdays", QStringLiteral("-"), {40, 121, 30, 25});
-    Button_addhours = makeButton(ts_timer, "Button_addhours", QStringLiteral("+"), {120, 121, 30, 25});
-    Button_subhours = makeButton(ts_timer, "Button_subhours", QStringLiteral("-"), {152, 121, 30, 25});
+    Button_addhours =
+        makeButton(ts_timer, "Button_addhours", QStringLiteral("+"), {120, 121, 30, 25});
+    Button_subhours =
+        makeButton(ts_timer, "Button_subhours", QStringLiteral("-"), {152, 121, 30, 25});
     Button_addmin = makeButton(ts_timer, "Button_addmin", QStringLiteral("+"), {216, 121, 30, 25});
     Button_submin = makeButton(ts_timer, "Button_submin", QStringLiteral("-"), {248, 121, 30, 25});
     Button_addsec = makeButton(ts_timer, "Button_addsec", QStringLiteral("+"), {312, 121, 30, 25});
@@ -209,7 +213,8 @@ void Tform_main::createDesign() {
     // A left press that is the start of a double click must not open the menu: a single
     // click acts only once the double-click interval has passed without a second one.
     clickTimer_->setSingleShot(true);
-    connect(clickTimer_, &QTimer::timeout, this, [this] { Guarded([this] { TrayIcon_mainClick(); }); });
+    connect(clickTimer_, &QTimer::timeout, this,
+            [this] { Guarded([this] { TrayIcon_mainClick(); }); });
     connect(TrayIcon_main, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger) {
@@ -235,7 +240,8 @@ QAction* Tform_main::createAction(const char* name, const char* category, const 
     // Hints are kept but never shown: the window shows no tool-tips.
     action->setStatusTip(hint);
     action->setToolTip(QString());
-    connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     ActionList_main.append(action);
     return action;
 }
@@ -243,8 +249,9 @@ QAction* Tform_main::createAction(const char* name, const char* category, const 
 void Tform_main::createActions() {
     Action_help_about = createAction("Action_help_about", "help", QStringLiteral("About..."), {},
                                      &Tform_main::Action_help_aboutExecute);
-    Action_help_contents = createAction("Action_help_contents", "help", QStringLiteral("Contents..."),
-                                        {}, &Tform_main::Action_help_contentsExecute);
+    Action_help_contents =
+        createAction("Action_help_contents", "help", QStringLiteral("Contents..."), {},
+                     &Tform_main::Action_help_contentsExecute);
     Action_timer_setup = createAction("Action_timer_setup", "timer", QStringLiteral("Setup..."), {},
                                       &Tform_main::Action_timer_setupExecute);
     action_file_exit = createAction("action_file_exit", "File", QStringLiteral("E&xit"),
@@ -330,7 +337,7 @@ void Tform_main::a_timer_resetExecute() { Timer_Reset(); }
 
 void Tform_main::Button_MouseDown(QObject* Sender) {
     const std::pair<QObject*, double> amounts[] = {
-        {Button_adddays, 86400}, {Button_subdays, -86400}, {Button_addhours, 3600},
+        {Button_adddays, 86400},  {Button_subdays, -86400}, {Button_addhours, 3600},
         {Button_subhours, -3600}, {Button_addmin, 60},      {Button_submin, -60},
         {Button_addsec, 1},       {Button_subsec, -1}};
     for (const auto& [button, amount] : amounts) {
@@ -348,8 +355,8 @@ void Tform_main::TrayIcon_mainClick() {
     if (isVisible()) {
         raise();
         activateWindow();
-        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized |
-                                          Qt::WindowFullScreen)));
+        setWindowState(
+            (windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)));
     } else {
         PopupMenu_main->popup(QCursor::pos());
     }
@@ -357,8 +364,8 @@ void Tform_main::TrayIcon_mainClick() {
 
 void Tform_main::TrayIcon_mainDblClick() {
     raise();
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized |
-                                     Qt::WindowFullScreen));
+    setWindowState(windowState() &
+                   ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     show();
     activateWindow();
 }
@@ -380,8 +387,8 @@ void Tform_main::sb_testsoundClick() { WAV_Play(FileNameEdit_sound->FileName().t
 
 void Tform_main::Action_timer_setupExecute() {
     show();
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized |
-                                      Qt::WindowFullScreen));
+    setWindowState(windowState() &
+                   ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void Tform_main::Action_help_aboutExecute() {
@@ -393,13 +400,15 @@ void Tform_main::Action_help_contentsExecute() {
     QString base = HelpBaseURL;
     if (base.startsWith(QStringLiteral("file://"))) base.remove(0, 7);
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    const QString page = QDir::cleanPath(QDir::current().absoluteFilePath(base + QStringLiteral("welcome.html")));
+    const QString page =
+        QDir::cleanPath(QDir::current().absoluteFilePath(base + QStringLiteral("welcome.html")));
     if (!QFileInfo(page).isFile()) {
         throw std::runtime_error("Help database \"HTMLHelpDatabase_main\" cannot find the file \"" +
                                  page.toStdString() + "\"");
     }
     if (!OpenUrl(QUrl::fromLocalFile(page))) {
-        throw std::runtime_error("No web browser could be started for \"" + page.toStdString() + "\"");
+        throw std::runtime_error("No web browser could be started for \"" + page.toStdString() +
+                                 "\"");
     }
 }
 
@@ -478,7 +487,9 @@ void Tform_main::DrawIcon(double aSec, TColor aColor) {
     ++TrayIconUpdates;
 }
 
-void Tform_main::SetBalloonHint(const std::string& text) { BalloonHint = QString::fromStdString(text); }
+void Tform_main::SetBalloonHint(const std::string& text) {
+    BalloonHint = QString::fromStdString(text);
+}
 
 void Tform_main::SetBalloonTimeout(int milliseconds) { BalloonTimeout = milliseconds; }
 

@@ -3,12 +3,13 @@
 // The main window: the countdown's digits and buttons, the commands shared by the buttons
 // and the tray menu, the tray icon with its stopwatch picture, and the Setup page.
 
+#include <functional>
+#include <memory>
+
 #include <QIcon>
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
-#include <functional>
-#include <memory>
 
 #include "countdown_engine.h"
 

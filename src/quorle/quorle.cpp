@@ -1,8 +1,9 @@
 // Pendly: a countdown timer in the notification area.
 
+#include <memory>
+
 #include <QApplication>
 #include <QIcon>
-#include <memory>
 
 #include "f_main/f_main.h"
 #include "f_setup/f_setup.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "u_utils.h"
 
@@ -61,7 +61,8 @@ struct NumberCase {
 class ReadNumberTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumberTest, FollowsTheDecimalSyntax) {
-    EXPECT_DOUBLE_EQ(ReadNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_DOUBLE_EQ(ReadNumber(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,14 +95,14 @@ TEST_P(GetParamDTest, TheLastParameterHoldingTheOptionDecides) {
     EXPECT_DOUBLE_EQ(Get_ParamD("-m", GetParam().params), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLines, GetParamDTest,
-    testing::Values(ParamCase{{}, 0}, ParamCase{{"-m5"}, 5}, ParamCase{{"-m1.5"}, 1.5},
-                    ParamCase{{"-m1e1"}, 10}, ParamCase{{"-m1,5"}, 0}, ParamCase{{"-m", "5"}, 0},
-                    ParamCase{{"-m 5"}, 5}, ParamCase{{"-m5", "-m7"}, 7},
-                    ParamCase{{"-m5", "-mx"}, 0}, ParamCase{{"-M5"}, 0}, ParamCase{{"-m-5"}, -5},
-                    ParamCase{{"--m5"}, -5}, ParamCase{{"x-m5"}, 0},
-                    ParamCase{{"-h1", "-m30"}, 30}));
+INSTANTIATE_TEST_SUITE_P(CommandLines, GetParamDTest,
+                         testing::Values(ParamCase{{}, 0}, ParamCase{{"-m5"}, 5},
+                                         ParamCase{{"-m1.5"}, 1.5}, ParamCase{{"-m1e1"}, 10},
+                                         ParamCase{{"-m1,5"}, 0}, ParamCase{{"-m", "5"}, 0},
+                                         ParamCase{{"-m 5"}, 5}, ParamCase{{"-m5", "-m7"}, 7},
+                                         ParamCase{{"-m5", "-mx"}, 0}, ParamCase{{"-M5"}, 0},
+                                         ParamCase{{"-m-5"}, -5}, ParamCase{{"--m5"}, -5},
+                                         ParamCase{{"x-m5"}, 0}, ParamCase{{"-h1", "-m30"}, 30}));
 
 TEST(GetParamD, TwoOptionsInOneParameterReadAsZero) {
     EXPECT_EQ(Get_ParamD("-d", {"-d1-h2"}), 0);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "countdown_engine.h"
 
@@ -36,9 +36,7 @@ public:
     std::function<void()> onProcessMessages;
 
     void SetTickEnabled(bool enabled) override { tick = enabled; }
-    void SetCommandsEnabled(bool p, bool s, bool r) override {
-        pause = p, start = s, reset = r;
-    }
+    void SetCommandsEnabled(bool p, bool s, bool r) override { pause = p, start = s, reset = r; }
     void SetDigitColour(TColor c) override {
         colour = c;
         calls.push_back("colour");
@@ -223,9 +221,9 @@ TEST_F(EngineTest, TheAlarmIsRaisedOnceInOrder) {
     EXPECT_EQ(out.iconColour, clRed);
     EXPECT_FALSE(out.tick);
     ExpectAvailability(true, false, true);
-    const std::vector<std::string> alarm = {"colour", "draw", "balloonText", "hint",
-                                            "balloonTimeout", "balloon", "digits",
-                                            "process", "sound"};
+    const std::vector<std::string> alarm = {"colour", "draw",           "balloonText",
+                                            "hint",   "balloonTimeout", "balloon",
+                                            "digits", "process",        "sound"};
     ASSERT_GE(out.calls.size(), alarm.size());
     EXPECT_EQ(std::vector<std::string>(out.calls.end() - alarm.size(), out.calls.end()), alarm);
 

@@ -1,1 +1,428 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
+
+#include "f_main/f_main.h"
+#include "quorle/app_errors.h"
+
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+class FakeClock final : public Clock {
+public:
+    TDateTime now = 46000.5;
+    TDateTime Now() const override { return now; }
+    void Advance(double seconds) { now += seconds * kSecond; }
+};
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "quorle";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        auto* a = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    return *instance;
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        previousReporter = SetErrorReporter([this](const std::string& m) { errors.push_back(m); });
+        form = std::make_unique<Tform_main>(clock);
+        form->OpenUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
+        connect();
+    }
+    void TearDown() override {
+        form.reset();
+        SetErrorReporter(previousReporter);
+    }
+    void connect() {
+        QObject::connect(
+            form.get(), &Tform_main::balloonShown,
+            [this](const QString&, const QString& text, int) { balloons.push_back(text); });
+    }
+    void Init(std::vector<std::string> params = {}) { form->Init(params); }
+
+    QString Hint() const { return form->TrayIcon_main->toolTip(); }
+    QStringList Digits() const {
+        return {form->l_days->text(), form->l_hours->text(), form->l_min->text(),
+                form->l_sec->text()};
+    }
+    QColor DigitColour() const { return form->l_min->palette().color(QPalette::WindowText); }
+    double LeftSeconds() const { return form->Engine.Time_Remaining * 86400; }
+    void Tick(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.2) {
+            clock.Advance(0.2);
+            if (form->Timer_main->isActive()) form->Timer_mainTimer();
+        }
+    }
+    void ToAlarm() {
+        form->a_timer_add1m->trigger();
+        Tick(60.2);
+        ASSERT_EQ(form->Engine.State, STATE_FIRE);
+    }
+
+    FakeClock clock;
+    std::unique_ptr<Tform_main> form;
+    std::vector<std::string> errors;
+    std::vector<QUrl> opened;
+    std::vector<QString> balloons;
+    ErrorReporter previousReporter;
+};
+
+// --- Start-up -------------------------------------------------------------------------
+
+struct StartCase {
+    std::vector<std::string> params;
+    int state;
+    const char* hint;
+    QStringList digits;
+};
+
+class StartUpTest : public MainWindowTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartUpTest, TheCommandLinePresetsAndStarts) {
+    Init(GetParam().params);
+    EXPECT_EQ(form->Engine.State, GetParam().state);
+    EXPECT_EQ(Hint(), QString::fromLatin1(GetParam().hint));
+    EXPECT_EQ(Digits(), GetParam().digits);
+    EXPECT_EQ(form->Timer_main->isActive(), GetParam().state == STATE_ACTIVE);
+    EXPECT_EQ(DigitColour(),
+              GetParam().state == STATE_ACTIVE ? QColor(0, 0x80, 0) : QColor(Qt::black));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->TrayIcon_main->isVisible());
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, StartUpTest,
+    testing::Values(
+        StartCase{{}, STATE_INACTIVE, "Timer is stopped!", {"0", "00", "00", "00"}},
+        StartCase{{"-m5"}, STATE_ACTIVE, "5 min, 0 sec", {"0", "00", "05", "00"}},
+        StartCase{{"-h1", "-m30"}, STATE_ACTIVE, "1 hours, 30 min, 0 sec", {"0", "01", "30", "00"}},
+        StartCase{{"-h1.5"}, STATE_ACTIVE, "1 hours, 30 min, 0 sec", {"0", "01", "30", "00"}},
+        StartCase{{"-d1"}, STATE_ACTIVE, "1 days, 0 sec", {"1", "00", "00", "00"}},
+        StartCase{{"-s0.3"}, STATE_ACTIVE, "0 sec", {"0", "00", "00", "00"}},
+        StartCase{{"junk", "-q", "-m", "5", "-mx"},
+                  STATE_INACTIVE,
+                  "Timer is stopped!",
+                  {"0", "00", "00", "00"}},
+        StartCase{{"-m1e999"},
+                  STATE_ACTIVE,
+                  "24855 days, 3 hours, 14 min, 7 sec",
+                  {"24855", "03", "14", "07"}}));
+
+TEST_F(MainWindowTest, AQuickSpanRingsOnTheFirstTickThatFindsNothingLeft) {
+    Init({"-s0.3"});
+    Tick(0.2);
+    EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
+    Tick(0.2);
+    EXPECT_EQ(form->Engine.State, STATE_FIRE);
+    EXPECT_EQ(Hint(), "ALARM! Time is up!");
+    EXPECT_EQ(balloons, std::vector<QString>{"Time is up!"});
+    EXPECT_EQ(form->BalloonTimeout, 3000);
+    EXPECT_EQ(DigitColour(), QColor(Qt::red));
+    EXPECT_FALSE(form->Timer_main->isActive());  // no periodic work in the alarm
+    Tick(5);
+    EXPECT_EQ(balloons.size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheWindowAsDesigned) {
+    Init();
+    EXPECT_EQ(form->windowTitle(), "Kestum test_f_main Setup");  // the running program's name
+    EXPECT_EQ(form->size(), QSize(418, 312));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_timer);
+    EXPECT_EQ(form->PageControl1->tabText(0), "Timer");
+    EXPECT_EQ(form->PageControl1->tabText(1), "Setup");
+    EXPECT_EQ(form->l_min->geometry(), QRect(216, 60, 60, 50));
+    EXPECT_EQ(form->Button_subsec->geometry(), QRect(344, 121, 30, 25));
+    EXPECT_EQ(form->button_ok->geometry(), QRect(333, 272, 75, 30));
+    EXPECT_TRUE(form->button_ok->isDefault());
+    EXPECT_TRUE(form->l_days->font().fixedPitch());
+    EXPECT_NEAR(QFontMetrics(form->l_days->font()).height(), 47, 12);
+    EXPECT_EQ(form->SpeedButton2->defaultAction(), form->a_timer_start);
+    EXPECT_EQ(form->sb_testsound->text(), "Test sound...");
+
+    QStringList menu;
+    for (QAction* a : form->PopupMenu_main->actions()) menu << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(menu,
+              (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min", "Set/add 1 hour",
+                           "-", "Pause", "Start", "-", "About...", "Contents...", "-", "E&xit"}));
+    EXPECT_EQ(form->ActionList_main.size(), 10);
+    EXPECT_EQ(form->action_file_exit->property("category").toString(), "File");
+    EXPECT_EQ(form->action_file_exit->statusTip(), "Exit|Quits the application");
+    EXPECT_EQ(form->a_timer_add10m->statusTip(), "Set/add 10 minutes to current timer");
+    // Right after start-up with nothing set, the menu shows Pause and Start greyed.
+    EXPECT_FALSE(form->a_timer_pause->isEnabled());
+    EXPECT_FALSE(form->a_timer_start->isEnabled());
+    EXPECT_FALSE(form->a_timer_reset->isEnabled());
+}
+
+// --- The +/- buttons ------------------------------------------------------------------
+
+struct PressCase {
+    const char* button;
+    double amount;
+};
+
+class PlusMinusTest : public MainWindowTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PlusMinusTest, AnyMouseButtonAddsItsAmountOncePerPressAndKeepsTheState) {
+    Init();
+    auto* button = form->findChild<QPushButton*>(GetParam().button);
+    ASSERT_NE(button, nullptr);
+    const double amount = GetParam().amount;
+    const Qt::MouseButton mouse[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ShiftModifier};
+    for (Qt::MouseButton m : mouse) {
+        for (Qt::KeyboardModifiers k : mods) {
+            SCOPED_TRACE(testing::Message() << "mouse " << m << " modifiers " << k);
+            // Stopped with 3 days set: the span moves by the amount and stays stopped.
+            form->Timer_Reset();
+            form->Timer_Add(3 * 86400.0);
+            form->Step(-STATE_INACTIVE);
+            QTest::mousePress(button, m, k);
+            QTest::mouseRelease(button, m, k);
+            EXPECT_EQ(form->Engine.State, STATE_INACTIVE);
+            EXPECT_NEAR(LeftSeconds(), 3 * 86400.0 + amount, 1e-3);
+            EXPECT_TRUE(Hint().endsWith(" (paused)"));
+
+            // Running: the end moves, still running.
+            form->a_timer_start->trigger();
+            QTest::mousePress(button, m, k);
+            QTest::mouseRelease(button, m, k);
+            EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
+            form->Step(STATE_ACTIVE);
+            EXPECT_NEAR(LeftSeconds(), 3 * 86400.0 + 2 * amount, 1e-3);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PlusMinusTest,
+    testing::Values(PressCase{"Button_adddays", 86400}, PressCase{"Button_subdays", -86400},
+                    PressCase{"Button_addhours", 3600}, PressCase{"Button_subhours", -3600},
+                    PressCase{"Button_addmin", 60}, PressCase{"Button_submin", -60},
+                    PressCase{"Button_addsec", 1}, PressCase{"Button_subsec", -1}));
+
+TEST_F(MainWindowTest, SecondsMinusWhileStoppedWithNothingSetChangesNothing) {
+    Init();
+    QTest::mouseClick(form->Button_subsec, Qt::LeftButton);
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "00", "00"}));
+    EXPECT_FALSE(form->a_timer_start->isEnabled());
+}
+
+TEST_F(MainWindowTest, MinutesPlusWhileStoppedShowsAPausedMinute) {
+    Init();
+    QTest::mouseClick(form->Button_addmin, Qt::LeftButton);
+    EXPECT_EQ(form->Engine.State, STATE_INACTIVE);
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "01", "00"}));
+    EXPECT_EQ(DigitColour(), QColor(Qt::black));
+    EXPECT_EQ(Hint(), "1 min, 0 sec (paused)");
+    EXPECT_TRUE(form->a_timer_start->isEnabled());
+    EXPECT_TRUE(form->a_timer_reset->isEnabled());
+}
+
+TEST_F(MainWindowTest, HoursMinusWhileCountingTenMinutesRingsAtOnce) {
+    Init({"-m10"});
+    QTest::mouseClick(form->Button_subhours, Qt::LeftButton);
+    EXPECT_EQ(form->Engine.State, STATE_FIRE);
+    EXPECT_EQ(balloons.size(), 1u);
+}
+
+TEST_F(MainWindowTest, PlusOrMinusInTheAlarmRepeatsIt) {
+    Init();
+    ToAlarm();
+    QTest::mouseClick(form->Button_addmin, Qt::RightButton);
+    EXPECT_EQ(form->Engine.State, STATE_FIRE);
+    EXPECT_EQ(balloons.size(), 2u);
+    EXPECT_TRUE(form->a_timer_start->isEnabled());
+    form->a_timer_start->trigger();
+    EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "01", "00"}));
+
+    Tick(60.2);
+    QTest::mouseClick(form->Button_submin, Qt::MiddleButton);
+    EXPECT_EQ(form->Engine.State, STATE_FIRE);
+    EXPECT_EQ(balloons.size(), 4u);
+    EXPECT_FALSE(form->a_timer_start->isEnabled());
+}
+
+TEST_F(MainWindowTest, SpaceOrEnterOnAFocusedButtonDoesNothing) {
+    Init();
+    form->show();
+    form->Button_addmin->setFocus();
+    QTest::keyClick(form->Button_addmin, Qt::Key_Space);
+    QTest::keyClick(form->Button_addmin, Qt::Key_Return);
+    QTest::keyClick(form->Button_addmin, Qt::Key_Enter);
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_LE(LeftSeconds(), 0);
+}
+
+// --- Commands -------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, AddCommandsFromEveryState) {
+    Init();
+    form->a_timer_add1m->trigger();  // stopped: one minute, counting
+    EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
+    EXPECT_NEAR(LeftSeconds(), 60, 1e-3);
+    form->a_timer_add1m->trigger();  // counting: one more
+    EXPECT_NEAR(LeftSeconds(), 120, 1e-3);
+    form->a_timer_pause->trigger();
+    form->a_timer_add10m->trigger();  // paused: 2 + 10 minutes, counting
+    EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
+    EXPECT_NEAR(LeftSeconds(), 720, 1e-3);
+    Tick(720.2);
+    ASSERT_EQ(form->Engine.State, STATE_FIRE);
+    form->a_timer_add1h->trigger();  // alarm: one hour, counting
+    EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
+    EXPECT_NEAR(LeftSeconds(), 3600, 1e-3);
+    EXPECT_EQ(Hint(), "1 hours, 0 sec");
+    form->a_timer_reset->trigger();
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_FALSE(form->isVisible());  // commands never show the window
+}
+
+TEST_F(MainWindowTest, PauseInTheAlarmStops) {
+    Init();
+    ToAlarm();
+    EXPECT_TRUE(form->a_timer_pause->isEnabled());
+    form->a_timer_pause->trigger();
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_EQ(DigitColour(), QColor(Qt::black));
+    EXPECT_FALSE(form->a_timer_start->isEnabled());
+    EXPECT_FALSE(form->a_timer_reset->isEnabled());
+}
+
+TEST_F(MainWindowTest, OkHidesAndNothingElse) {
+    Init({"-m5"});
+    form->show();
+    form->PageControl1->setCurrentWidget(form->ts_setup);
+    QTest::mouseClick(form->button_ok, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
+    EXPECT_TRUE(form->TrayIcon_main->isVisible());
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_setup);
+}
+
+TEST_F(MainWindowTest, SetupShowsTheLastPageAndMinimisingHides) {
+    Init();
+    form->Action_timer_setup->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_timer);
+    form->PageControl1->setCurrentWidget(form->ts_setup);
+    form->button_okClick();
+    form->Action_timer_setup->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_setup);
+
+    form->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 2000);
+    form->Action_timer_setup->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(MainWindowTest, TrayClicks) {
+    Init();
+    // Hidden: a single click opens the menu once the double-click interval has passed.
+    emit form->TrayIcon_main->activated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(form->PopupMenu_main->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(form->PopupMenu_main->isVisible(), 3000);
+    form->PopupMenu_main->hide();
+    EXPECT_FALSE(form->isVisible());
+
+    // A double click (reported as a click, then a double click) shows the window and no menu.
+    emit form->TrayIcon_main->activated(QSystemTrayIcon::Trigger);
+    emit form->TrayIcon_main->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(form->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(form->PopupMenu_main->isVisible());
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_timer);
+
+    // Shown and maximised: a click restores it instead of opening the menu.
+    form->setWindowState(Qt::WindowMaximized);
+    form->TrayIcon_mainClick();
+    EXPECT_FALSE(form->PopupMenu_main->isVisible());
+    EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(form->isVisible());
+
+    // Minimised and hidden: the double click brings it back in its normal state.
+    form->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 2000);
+    form->TrayIcon_mainDblClick();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+}
+
+TEST_F(MainWindowTest, ExitAndClosingEndTheProgram) {
+    Init();
+    QTimer::singleShot(0, [&] { form->action_file_exit->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    form->show();
+    QTimer::singleShot(0, [&] { form->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectory) {
+    Init();
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(root.path() + "/bin");
+
+    form->Action_help_contents->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("HTMLHelpDatabase_main"), std::string::npos);
+    EXPECT_NE(errors[0].find(QString(root.path() + "/html/welcome.html").toStdString()),
+              std::string::npos);
+    EXPECT_TRUE(opened.empty());
+
+    ASSERT_TRUE(QDir(root.path()).mkpath("html"));
+    QFile page(root.path() + "/html/welcome.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    form->Action_help_contents->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(root.path() + "/html/welcome.html"));
+    EXPECT_EQ(errors.size(), 1u);
+
+    // A browser that cannot be started is reported.
+    form->OpenUrl = [](const QUrl&) { return false; };
+    form->Action_help_contents->trigger();
+    EXPECT_EQ(errors.size(), 2u);
+    QDir::setCurrent(previous);
+}
+
+TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
+    Init();
+    Guarded([] { throw std::runtime_error("boom"); });
+    ASSERT_EQ(errors, std::vector<std::string>{"boom"});
+    form->a_timer_add1m->trigger();
+    EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
+}
+
+}  // namespace
