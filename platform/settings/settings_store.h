@@ -1,24 +1,38 @@
 #pragma once
 
 // The per-user settings store: a key path holds sections, a section holds named text
-// values. Opened for one access and closed right after it.
+// values. Opened for one access and closed right after it; opening touches nothing.
+//
+// Windows keeps it in the registry under HKEY_CURRENT_USER: key path + "\" + section is
+// a key, the ident names a string value in it.
+//
+// Elsewhere each key path is one INI file under $XDG_CONFIG_HOME (~/.config when unset):
+// a leading "software\" is dropped and every "\" becomes a folder, so
+// "software\Kestum\quorle" is ~/.config/Kestum/quorle.conf and "Control Panel\Desktop" is
+// ~/.config/Control Panel/Desktop.conf; the section is an INI section. Writes replace the
+// file atomically under a lock file, so a killed writer or a second copy of the program
+// never leaves a broken file.
 
 #include <memory>
 #include <string>
 
 class SettingsStore {
 public:
-    // fileName is a key path such as "software\Kestum\quorle"; opening touches nothing.
+    // fileName is a key path such as "software\Kestum\quorle".
     explicit SettingsStore(const std::string& fileName);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // The stored text, or defaultValue when the section or the value is missing.
+    // The stored text byte for byte; defaultValue when the section or the value is missing
+    // (nothing is created), "" for a value without data. Throws
+    // "Invalid registry data type: "ident"" for a value that is not text.
     std::string ReadString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue);
-    // Creates what is missing and stores value; throws
-    // "Failed to set data for value "ident"" when it cannot.
+
+    // Creates what is missing and stores value. Throws
+    // "Failed to set data for value "ident"" when the section cannot be created or opened
+    // for writing or the value cannot be stored.
     void WriteString(const std::string& section, const std::string& ident,
                      const std::string& value);
 

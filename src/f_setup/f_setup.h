@@ -1,12 +1,59 @@
 #pragma once
 
-// The setup dialog: created hidden with the program and destroyed with it.
+// The setup dialog: a sound file-name field, "Test sound..." and Ok/Cancel. It is created
+// hidden with the program, loads its own copy of the settings then, and stores its sound
+// path when it is destroyed, before the main window stores its own. Nothing shows it.
+
+#include <cstdint>
 
 #include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TFileNameEdit;
+
+// The result a dialog closes with.
+inline constexpr int mrOK = 1;
+inline constexpr int mrCancel = 2;
+
+// What happens to a window once it has agreed to close.
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 class TForm_setup : public QDialog {
     Q_OBJECT
 public:
     explicit TForm_setup(QWidget* parent = nullptr);
     ~TForm_setup() override;
+
+    QPushButton* BitBtn_ok;
+    QPushButton* BitBtn_cancel;
+    TFileNameEdit* FileNameEdit_sound;
+    QToolButton* sb_testsound;
+    QLabel* StaticText1;
+    // Set when the dialog is closed with Ok; nothing resets it.
+    bool OK = false;
+    // The desktop's shell icon size as loaded; the dialog does not draw with it.
+    std::int32_t IconSize = 0;
+
+    // Handlers.
+    void FormCloseQuery(bool& CanClose);
+    void FormCreate();
+    void BitBtn_okClick();
+    void FormClose(TCloseAction& Action);
+    void FormDestroy();
+    void sb_testsoundClick();
+
+    void IniLoad();
+    void IniSave();
+    // Reserved for showing the dialog; nothing calls it.
+    void ShowDialogue();
+
+    // Closing with a result (Ok, Cancel, Esc, the title bar) asks FormCloseQuery and then
+    // runs FormClose, with result() already holding the result.
+    void done(int r) override;
+    void reject() override;
+
+private:
+    void createDesign();
 };

@@ -1,13 +1,38 @@
 #include "sound_settings.h"
 
+#include "settings_store.h"
 #include "u_utils.h"
 
-std::string DefaultSoundPath(const std::string& exeName) {
-    return ExtractFilePath(exeName) + "../sounds/33789__mirel__5-beep-c.wav";
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kSoundsBelowExeDir = "..\\sounds\\";
+#else
+constexpr const char* kSoundsBelowExeDir = "../sounds/";
+#endif
+
+}  // namespace
+
+std::string DefaultSoundFolder(const std::string& exeName) {
+    return ExtractFilePath(exeName) + kSoundsBelowExeDir;
 }
 
-std::string LoadSoundPath(const std::string& exeName) { return DefaultSoundPath(exeName); }
+std::string DefaultSoundPath(const std::string& exeName) {
+    return DefaultSoundFolder(exeName) + "33789__mirel__5-beep-c.wav";
+}
 
-std::int32_t LoadIconSize() { return 32; }
+std::string LoadSoundPath(const std::string& exeName) {
+    SettingsStore store(kProgramSettingsKey);
+    const std::string defaultPath = DefaultSoundPath(exeName);
+    return store.ReadString("Setup", "soundfilename", defaultPath);
+}
 
-void SaveSoundPath(const std::string&) {}
+std::int32_t LoadIconSize() {
+    SettingsStore store(kDesktopSettingsKey);
+    return StrToInt(store.ReadString("WindowMetrics", "Shell Icon Size", "32"));
+}
+
+void SaveSoundPath(const std::string& fileName) {
+    SettingsStore store(kProgramSettingsKey);
+    store.WriteString("Setup", "soundfilename", fileName);
+}

@@ -1,14 +1,24 @@
 #pragma once
 
-// The load and save of the settings, shared by the main window and the setup dialog.
+// The load and save of the settings, shared by the main window and the setup dialog. Each
+// call opens the store for that one access and closes it again.
 
 #include <cstdint>
 #include <string>
 
-// "<folder of exeName>/../sounds/33789__mirel__5-beep-c.wav", the ".." kept in the text.
+// Where the program keeps its own settings, and the desktop's settings it reads.
+inline constexpr const char* kProgramSettingsKey = "software\\Kestum\\quorle";
+inline constexpr const char* kDesktopSettingsKey = "Control Panel\\Desktop";
+
+// "<folder of exeName>/../sounds/" ("\" on Windows): where the default sound lies.
+std::string DefaultSoundFolder(const std::string& exeName);
+
+// "<folder of exeName>/../sounds/33789__mirel__5-beep-c.wav" ("\" on Windows), the ".."
+// kept in the text.
 std::string DefaultSoundPath(const std::string& exeName);
 
-// The stored sound path, or the default one when nothing is stored.
+// The stored sound path byte for byte, the default one when none is stored, "" when an
+// empty one is stored.
 std::string LoadSoundPath(const std::string& exeName);
 
 // The desktop's shell icon size, 32 when none is stored. Throws
