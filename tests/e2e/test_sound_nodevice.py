@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""The alarm with no sound device at all (no sound server, an empty ALSA configuration):
+the alarm completes, nothing is reported (no message box, no ALSA lines on the terminal)
+and the program stays responsive. As a control, a missing sound file is reported, which
+shows that the check below would see a message box."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import DesktopSession, wait_for  # noqa: E402
+from test_sound_alarm import SOUND_NAME, make_wav  # noqa: E402
+
+
+def visible_windows(session, pid):
+    return session.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)]).stdout.split()
+
+
+def run_alarm(session, work, name, with_sound):
+    """Starts quorle -s0.5 from a fresh installed layout; returns the process, its tray icon
+    window and its output log, once the alarm and the 3 s balloon are over."""
+    root = os.path.join(work, name)
+    os.makedirs(os.path.join(root, "bin"))
+    os.makedirs(os.path.join(root, "sounds"))
+    app = os.path.join(root, "bin", "quorle")
+    shutil.copy2(os.environ["QUORLE_BIN"], app)
+    if with_sound:
+        make_wav(os.path.join(root, "sounds", SOUND_NAME), 2.0, 3)
+    log = os.path.join(root, "out.log")
+    proc = session.popen([app, "-s0.5"], cwd=os.path.join(root, "bin"),
+                         extra_env={"ALSA_CONFIG_PATH": os.path.join(work, "empty.conf")},
+                         stdout=open(log, "w"), stderr=subprocess.STDOUT)
+    icon = session.tray_icon_window(proc.pid)
+    # 0.5 s to the alarm and 3 s of balloon; a 2 s sound would end inside that too.
+    time.sleep(4.5)
+    return proc, icon, log
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="quorle-nosound-")
+    open(os.path.join(work, "empty.conf"), "w").close()
+    with DesktopSession(pulse=False) as session:
+        proc, icon, log = run_alarm(session, work, "nodevice", with_sound=True)
+        try:
+            assert proc.poll() is None, "quorle ended with %s" % proc.returncode
+            others = [w for w in visible_windows(session, proc.pid) if w != icon]
+            assert not others, "something was shown after the alarm: %s" % others
+            # Still responsive: a double click on the icon brings up the main window.
+            session.click_window(icon, repeat=2)
+            assert wait_for(lambda: [w for w in visible_windows(session, proc.pid)
+                                     if w != icon], timeout=5), "no main window on double click"
+        finally:
+            proc.terminate()
+            proc.wait(10)
+        with open(log) as f:
+            output = f.read()
+        assert "ALSA" not in output, "ALSA complained:\n" + output
+
+        # Control: a sound file that is missing is reported in a message box that stays.
+        proc, icon, log = run_alarm(session, work, "missing", with_sound=False)
+        try:
+            assert [w for w in visible_windows(session, proc.pid) if w != icon], \
+                "the missing sound file was not reported"
+        finally:
+            proc.terminate()
+            proc.wait(10)
+
+    shutil.rmtree(work, ignore_errors=True)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
