@@ -13,10 +13,13 @@ def walk(node, depth, out):
         role = node.getRoleName()
         name = node.name
         states = node.getState()
-        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        box = [extents.x, extents.y, extents.width, extents.height]
     except Exception:
         return
+    try:
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        box = [extents.x, extents.y, extents.width, extents.height]
+    except Exception:  # the application itself has no place on the screen
+        box = None
     out.append({"depth": depth, "role": role, "name": name, "box": box,
                 "enabled": states.contains(pyatspi.STATE_ENABLED),
                 "showing": states.contains(pyatspi.STATE_SHOWING)})

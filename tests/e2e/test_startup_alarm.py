@@ -1,0 +1,64 @@
+#!/usr/bin/python3
+"""quorle -s1 on a real desktop: the icon embeds in the tray, about a second later the
+alarm shows its balloon and hint, and "E&xit" from the tray menu ends the program cleanly
+with the icon gone."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import DesktopSession, wait_for  # noqa: E402
+from screen import count, load_rgb  # noqa: E402
+
+BIN = os.environ["QUORLE_BIN"]
+ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", "/tmp")
+
+
+def main():
+    with DesktopSession(accessibility=True) as session:
+        started = time.time()
+        app = session.popen([BIN, "-s1"], cwd=os.path.dirname(BIN))
+        try:
+            icon = session.tray_icon_window(app.pid)
+            embedded = time.time() - started
+            print("icon embedded after %.2f s" % embedded)
+
+            # The balloon is a pale box under the icon. The program may be busy playing the
+            # alarm sound meanwhile, so it is looked for on the screen, not asked for.
+            shot = os.path.join(ARTIFACTS, "alarm_balloon.png")
+
+            def balloon():
+                session.screenshot(shot)
+                image = load_rgb(shot, (500, 30, 300, 120))
+                return count(image, lambda p: p[0] > 240 and p[1] > 240 and 200 < p[2] < 235) > 3000
+            assert wait_for(balloon, 5, 0.1), "no alarm balloon"
+            rang = time.time() - started
+            print("balloon after %.2f s" % rang)
+            assert 0.8 < rang < 3.5, rang
+
+            time.sleep(3.2)  # the balloon's 3000 ms
+            hint = session.tooltip_of(icon)
+            assert hint == "ALARM! Time is up!", hint
+
+            # "E&xit" is the menu's last entry.
+            session.click_window(icon, button=3)
+            menu = session.popup_menu(app.pid)
+            assert menu, "the tray menu did not open"
+            session.screenshot(os.path.join(ARTIFACTS, "alarm_menu.png"))
+            x, y, w, h = menu
+            session.run(["xdotool", "mousemove", str(x + w // 2), str(y + h - 12)], check=True)
+            time.sleep(0.2)
+            session.run(["xdotool", "click", "1"], check=True)
+            rc = app.wait(10)
+            assert rc == 0, "exit code %d" % rc
+            assert wait_for(lambda: not session.window_exists(icon), 3), "icon still there"
+        finally:
+            if app.poll() is None:
+                app.kill()
+                app.wait()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
