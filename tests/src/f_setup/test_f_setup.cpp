@@ -1,0 +1,333 @@
+// The sound path and the icon size through both windows, created and destroyed in the
+// program's order, against a private configuration folder; and the setup dialog itself.
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "f_main/f_main.h"
+#include "f_main/file_name_edit.h"
+#include "f_setup/f_setup.h"
+#include "f_setup/sound_settings.h"
+#include "quorle/app_errors.h"
+#include "settings_store.h"
+#include "sound_output.h"
+#include "u_wav.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_f_setup";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string FileName(const TFileNameEdit* edit) { return edit->FileName().toStdString(); }
+
+class RecordingOutput : public SoundOutput {
+public:
+    void PlayImage(const unsigned char* image, std::size_t size) override {
+        images.emplace_back(reinterpret_cast<const char*>(image), size);
+    }
+    std::vector<std::string> images;
+};
+
+// The two windows in a private configuration folder, with the errors recorded.
+class SettingsRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        ASSERT_TRUE(dir_.isValid());
+        config_ = dir_.path().toStdString() + "/config";
+        setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+        previous_ = SetErrorReporter([this](const std::string& m) { errors.push_back(m); });
+        exeName_ = QCoreApplication::applicationFilePath().toStdString();
+    }
+    void TearDown() override {
+        Exit();
+        SetErrorReporter(previous_);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    // Created and destroyed in the program's order.
+    void Start() {
+        form_main = std::make_unique<Tform_main>();
+        Form_setup = std::make_unique<TForm_setup>();
+    }
+    void Exit() {
+        Form_setup.reset();
+        form_main.reset();
+    }
+
+    std::string ProgramFile() const { return config_ + "/Kestum/quorle.conf"; }
+    std::string DesktopFile() const { return config_ + "/Control Panel/Desktop.conf"; }
+    std::string Stored() const {
+        return SettingsStore(kProgramSettingsKey).ReadString("Setup", "soundfilename", "<none>");
+    }
+    void Store(const std::string& path) {
+        SettingsStore(kProgramSettingsKey).WriteString("Setup", "soundfilename", path);
+    }
+    void StoreIconSize(const std::string& text) {
+        QDir().mkpath(QString::fromStdString(config_ + "/Control Panel"));
+        std::ofstream(DesktopFile(), std::ios::binary)
+            << "[WindowMetrics]\nShell Icon Size=" << text << "\n";
+    }
+    QStringList Entries() const {
+        QStringList all;
+        QDirIterator it(dir_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) all << it.next().mid(dir_.path().size());
+        return all;
+    }
+
+    std::unique_ptr<Tform_main> form_main;
+    std::unique_ptr<TForm_setup> Form_setup;
+    std::vector<std::string> errors;
+    std::string exeName_;
+    QTemporaryDir dir_;
+    std::string config_;
+
+private:
+    ErrorReporter previous_;
+};
+
+TEST_F(SettingsRunTest, AFirstStartShowsTheDefaultSoundAndCreatesNothing) {
+    Start();
+    const std::string expected = QFileInfo(QString::fromStdString(exeName_)).path().toStdString() +
+                                 "/../sounds/33789__mirel__5-beep-c.wav";
+    EXPECT_EQ(FileName(form_main->FileNameEdit_sound), expected);
+    EXPECT_EQ(FileName(Form_setup->FileNameEdit_sound), expected);
+    // The browse dialog starts in the sounds folder beside the program's folder.
+    EXPECT_TRUE(form_main->FileNameEdit_sound->InitialDir.endsWith("/../sounds"));
+    EXPECT_EQ(Form_setup->FileNameEdit_sound->InitialDir,
+              form_main->FileNameEdit_sound->InitialDir);
+    // The text keeps its "..", and it names the sound the build generated.
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(expected)).isFile());
+    EXPECT_EQ(QFileInfo(QString::fromStdString(expected)).canonicalFilePath(),
+              QFileInfo(QUORLE_DEFAULT_SOUND).canonicalFilePath());
+    EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SettingsRunTest, AtExitTheSetupDialogSavesFirstAndTheMainWindowsPathIsKept) {
+    Start();
+    const std::string loaded = FileName(form_main->FileNameEdit_sound);
+    form_main->FileNameEdit_sound->SetFileName("/home/me/mine.wav");
+
+    Form_setup.reset();  // the setup dialog writes back what it loaded
+    EXPECT_EQ(ReadFile(ProgramFile()), "[Setup]\nsoundfilename=" + loaded + "\n");
+    form_main.reset();
+    EXPECT_EQ(Stored(), "/home/me/mine.wav");
+    EXPECT_TRUE(errors.empty());
+
+    // Unchanged, the path is written all the same.
+    Start();
+    std::remove(ProgramFile().c_str());
+    Exit();
+    EXPECT_EQ(Stored(), "/home/me/mine.wav");
+}
+
+class StoredPathTest : public SettingsRunTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(StoredPathTest, AStoredPathComesBackByteForByteAndIsStoredUnchanged) {
+    Store(GetParam());
+    Start();
+    EXPECT_EQ(FileName(form_main->FileNameEdit_sound), GetParam());
+    EXPECT_EQ(FileName(Form_setup->FileNameEdit_sound), GetParam());
+    Exit();
+    EXPECT_EQ(Stored(), GetParam());
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AwkwardPaths, StoredPathTest,
+                         ::testing::Values("/opt/x/bin/../sounds/beep.wav", "beep.wav  ",
+                                           "  beep.wav", "a=b;c#d.wav", "\"quoted\" 'too'.wav",
+                                           "C:\\Sounds\\..\\beep.wav", "@Variant(1)",
+                                           "caf\xc3\xa9 \xe2\x99\xaa.wav", "a, b.wav",
+                                           // An empty path stays empty: no default.
+                                           ""));
+
+TEST_F(SettingsRunTest, TheShellIconSizeSetsThePictureSize) {
+    struct Case {
+        const char* stored;  // nullptr: nothing stored
+        int size;
+    };
+    for (const Case& c : {Case{"48", 48}, Case{nullptr, 32}, Case{"16", 16}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        if (c.stored)
+            StoreIconSize(c.stored);
+        else
+            std::remove(DesktopFile().c_str());
+        const std::string desktopBefore = ReadFile(DesktopFile());
+        Start();
+        EXPECT_EQ(form_main->IconSize, c.size);
+        EXPECT_EQ(Form_setup->IconSize, c.size);
+        form_main->Init({});  // clears the countdown, which draws the first picture
+        EXPECT_EQ(form_main->Bmp_Count.size(), QSize(c.size, c.size));
+        form_main->Done();
+        Exit();
+        // Nothing is ever written below Control Panel.
+        EXPECT_EQ(ReadFile(DesktopFile()), desktopBefore);
+        if (!c.stored) {
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(DesktopFile())));
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SettingsRunTest, AnIconSizeThatIsNoNumberIsReportedAndThePictureStays32) {
+    StoreIconSize("abc");
+    Store("/stored.wav");
+    Start();
+    EXPECT_EQ(errors, std::vector<std::string>(2, "\"abc\" is an invalid integer"));
+    // The load stopped after the sound path.
+    EXPECT_EQ(FileName(form_main->FileNameEdit_sound), "/stored.wav");
+    EXPECT_EQ(FileName(Form_setup->FileNameEdit_sound), "/stored.wav");
+    EXPECT_EQ(Form_setup->IconSize, 32);
+    EXPECT_EQ(form_main->IconSize, 32);
+
+    form_main->Init({"-m5"});
+    const QImage& picture = form_main->Bmp_Count;
+    ASSERT_EQ(picture.size(), QSize(32, 32));
+    EXPECT_NE(picture.pixel(0, 0), picture.pixel(16, 18));  // a dial was drawn
+    EXPECT_FALSE(form_main->TrayIcon_main->icon().isNull());
+    form_main->Done();
+    Exit();
+    EXPECT_EQ(Stored(), "/stored.wav");
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(SettingsRunTest, ASoundPathThatIsNoTextIsReportedAndTheSetupDialogIsCreated) {
+    QDir().mkpath(QString::fromStdString(config_ + "/Kestum"));
+    std::ofstream(ProgramFile()) << "[Setup]\nsoundfilename=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n";
+    Start();
+    EXPECT_EQ(errors, std::vector<std::string>(2, "Invalid registry data type: \"soundfilename\""));
+    // What the setup dialog's creation set before its load.
+    EXPECT_EQ(Form_setup->IconSize, 32);
+    EXPECT_EQ(Form_setup->FileNameEdit_sound->InitialDir.toStdString(),
+              DefaultSoundFolder(exeName_));
+    EXPECT_EQ(Form_setup->windowTitle(), "Kestum test_f_setup Setup");
+}
+
+TEST_F(SettingsRunTest, AConfigFolderThatCannotBeWrittenIsReportedAtExit) {
+    // A file where the folder should be: the key cannot be created, even by root.
+    QDir().mkpath(QString::fromStdString(config_));
+    std::ofstream(config_ + "/Kestum") << "in the way";
+    Start();
+    form_main->FileNameEdit_sound->SetFileName("/chosen.wav");
+    Exit();
+    EXPECT_EQ(errors,
+              std::vector<std::string>(2, "Failed to set data for value \"soundfilename\""));
+    EXPECT_EQ(ReadFile(config_ + "/Kestum"), "in the way");
+}
+
+TEST_F(SettingsRunTest, TheSetupDialogStaysHiddenForTheWholeRun) {
+    Start();
+    form_main->Init({});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form_setup->isVisible());
+    EXPECT_FALSE(form_main->isVisible());
+    form_main->Done();
+}
+
+// --- the dialog itself ----------------------------------------------------------------
+
+class SetupDialogTest : public SettingsRunTest {};
+
+TEST_F(SetupDialogTest, ItIsBuiltAsDesigned) {
+    Start();
+    TForm_setup& d = *Form_setup;
+    EXPECT_EQ(d.size(), QSize(484, 333));
+    EXPECT_EQ(d.windowTitle(), "Kestum test_f_setup Setup");
+    EXPECT_EQ(d.font().pixelSize(), 14);
+    EXPECT_EQ(d.StaticText1->geometry(), QRect(16, 16, 65, 17));
+    EXPECT_EQ(d.StaticText1->text(), "Sound filename");
+    EXPECT_EQ(d.FileNameEdit_sound->geometry(), QRect(16, 40, 424, 25));
+    EXPECT_EQ(d.FileNameEdit_sound->DefaultExt, "wav");
+    EXPECT_EQ(d.sb_testsound->geometry(), QRect(16, 72, 104, 24));
+    EXPECT_EQ(d.sb_testsound->text(), "Test sound...");
+    EXPECT_TRUE(d.sb_testsound->autoRaise());
+    EXPECT_EQ(d.BitBtn_ok->geometry(), QRect(260, 285, 99, 32));
+    EXPECT_EQ(d.BitBtn_ok->text(), "Ok");
+    EXPECT_EQ(d.BitBtn_cancel->geometry(), QRect(372, 285, 98, 32));
+    EXPECT_EQ(d.BitBtn_cancel->text(), "Cancel");
+    EXPECT_EQ(d.BitBtn_ok->nextInFocusChain(), d.BitBtn_cancel);
+    EXPECT_FALSE(d.OK);
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(SetupDialogTest, OkSetsOKAndCancelLeavesIt) {
+    Start();
+    TForm_setup& d = *Form_setup;
+    QTimer::singleShot(0, d.BitBtn_cancel, &QPushButton::click);
+    EXPECT_EQ(d.exec(), mrCancel);
+    EXPECT_FALSE(d.OK);
+    EXPECT_FALSE(d.isVisible());
+
+    QTimer::singleShot(0, d.BitBtn_ok, &QPushButton::click);
+    EXPECT_EQ(d.exec(), mrOK);
+    EXPECT_TRUE(d.OK);
+    EXPECT_FALSE(d.isVisible());
+
+    // Nothing resets it; Esc and the title bar close as Cancel.
+    QTimer::singleShot(0, &d, &QDialog::reject);
+    EXPECT_EQ(d.exec(), mrCancel);
+    EXPECT_TRUE(d.OK);
+    QTimer::singleShot(0, &d, &QWidget::close);
+    EXPECT_EQ(d.exec(), mrCancel);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SetupDialogTest, TestSoundPlaysTheFieldsFileAndReportsOneThatCannotBeOpened) {
+    RecordingOutput output;
+    WAV_SetOutput(&output);
+    Start();
+    Form_setup->sb_testsound->click();  // the default sound, generated by the build
+    ASSERT_EQ(output.images.size(), 1u);
+    const std::string& wav = output.images[0];
+    EXPECT_EQ(wav, ReadFile(QUORLE_DEFAULT_SOUND));
+    // 16-bit PCM mono, one to two seconds long.
+    ASSERT_GE(wav.size(), 44u);
+    auto u16 = [&](std::size_t at) {
+        return std::uint8_t(wav[at]) | std::uint8_t(wav[at + 1]) << 8;
+    };
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(22), 1);  // mono
+    EXPECT_EQ(u16(34), 16);
+    const double seconds = double(wav.size() - 44) / (2 * 44100);
+    EXPECT_GT(seconds, 1.0);
+    EXPECT_LT(seconds, 2.0);
+
+    Form_setup->FileNameEdit_sound->SetFileName("/no/such/file.wav");
+    Form_setup->sb_testsound->click();
+    EXPECT_EQ(errors, std::vector<std::string>{"Unable to open file \"/no/such/file.wav\""});
+    EXPECT_EQ(output.images.size(), 1u);
+    WAV_SetOutput(nullptr);
+}
+
+}  // namespace
