@@ -4,8 +4,10 @@ product's name, version and copyright line with the two red link lines, and clos
 Enter. Leaves a screenshot in QUORLE_ARTIFACTS/about.png."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -25,8 +27,7 @@ def pixels(path, x, y, w, h):
 
 
 def about_windows(session):
-    out = session.run(["xdotool", "search", "--onlyvisible", "--name", "^About$"]).stdout
-    return out.split()
+    return visible_named(session, "About")
 
 
 def open_about(session, pid):
@@ -38,7 +39,22 @@ def open_about(session, pid):
     for key in ("Up", "Up", "Up", "Return"):
         session.run(["xdotool", "key", key], check=True)
         time.sleep(0.1)
-    return wait_for(lambda: about_windows(session), 10)
+    return wait_for(lambda: about_windows(session), 5)
+
+
+def stop(app):
+    if app.poll() is None:
+        app.terminate()
+        try:
+            app.wait(5)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+
+
+def visible_named(session, name):
+    out = session.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name]).stdout
+    return out.split()
 
 
 def main():
@@ -106,14 +122,51 @@ def main():
                 check(bool(wait_for(lambda: not about_windows(session), 5)),
                       "Escape closes it")
         finally:
-            if app.poll() is None:
-                app.terminate()
-                try:
-                    app.wait(5)
-                except subprocess.TimeoutExpired:
-                    app.kill()
-                    app.wait()
-    print("screenshot: " + shot)
+            stop(app)
+
+        # A picture beside the program replaces the icon; one that is no bitmap is an error.
+        folder = tempfile.mkdtemp(prefix="quorle-about-")
+        try:
+            copy = os.path.join(folder, "quorle")
+            shutil.copy2(binary, copy)
+            picture = os.path.join(folder, "quorle_icon.bmp")
+            subprocess.run(["convert", "-size", "48x48", "xc:#ff00ff", "BMP3:" + picture],
+                           check=True)
+            app = session.popen([copy], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                found = open_about(session, app.pid)
+                check(bool(found), "the about box opens with a picture beside the program")
+                if found:
+                    time.sleep(0.5)
+                    pic_shot = session.screenshot(os.path.join(artifacts, "about_picture.png"))
+                    x, y, _, _ = session.window_geometry(found[0])
+                    inside = pixels(pic_shot, x + 20, y + 20, 48, 48)
+                    magenta = sum(1 for p in inside if p == (255, 0, 255))
+                    check(magenta == 48 * 48, "the bitmap is shown at the panel's top left "
+                          "(%d of %d pixels)" % (magenta, 48 * 48))
+                    session.run(["xdotool", "windowfocus", "--sync", found[0]])
+                    session.run(["xdotool", "key", "Return"], check=True)
+                    wait_for(lambda: not about_windows(session), 5)
+
+                with open(picture, "wb") as f:
+                    f.write(b"BM but no bitmap")
+                found = open_about(session, app.pid)
+                check(not found, "no about box for a picture that cannot be loaded")
+                boxes = wait_for(lambda: visible_named(session, "quorle"), 5)
+                check(bool(boxes), "the error is shown in a message box")
+                session.screenshot(os.path.join(artifacts, "about_error.png"))
+                if boxes:
+                    session.run(["xdotool", "windowfocus", "--sync", boxes[0]])
+                    session.run(["xdotool", "key", "Return"], check=True)
+                    check(bool(wait_for(lambda: not visible_named(session, "quorle"), 5)),
+                          "the message box closes")
+                check(app.poll() is None, "the program runs on after the error")
+            finally:
+                stop(app)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    print("screenshots: " + shot + " and about_picture.png, about_error.png beside it")
     if failures:
         print("%d check(s) failed" % len(failures))
         return 1

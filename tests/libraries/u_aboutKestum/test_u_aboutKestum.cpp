@@ -111,12 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 #ifndef _WIN32
+// This program has no version resource: it gets the configured values, and a build
+// configured without them falls back to the file's name and the built-in copyright line.
 TEST(AboutMetadata, DefaultConstructorReadsThisProgram) {
+    const std::string name = EXPECTED_PRODUCT_NAME, copyright = EXPECTED_COPYRIGHT;
     const TAboutKestum about;
     EXPECT_EQ(about.FileName, "test_u_aboutKestum");
-    EXPECT_EQ(about.AppName, "Pendly");
-    EXPECT_EQ(about.AppVersion, "1.0 ");
-    EXPECT_FALSE(about.AppCopyright.empty());
+    EXPECT_EQ(about.AppName, name.empty() ? "test_u_aboutKestum" : name);
+    EXPECT_EQ(about.AppVersion, EXPECTED_FILE_VERSION);
+    EXPECT_EQ(about.AppCopyright, copyright.empty() ? TAboutKestum::CopyrightString() : copyright);
 }
 #endif
 
