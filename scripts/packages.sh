@@ -3,4 +3,4 @@ BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qp
   libasound2-dev libsndfile1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core"
 DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib dbus
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
-  libasound2-plugins alsa-utils sox valgrind"
+  libasound2-plugins alsa-utils sox valgrind openbox"

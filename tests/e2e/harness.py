@@ -18,8 +18,9 @@ import time
 
 
 class DesktopSession:
-    def __init__(self, pulse=False, accessibility=False, keep_dir=None):
+    def __init__(self, pulse=False, accessibility=False, window_manager=False, keep_dir=None):
         self.pulse = pulse
+        self.window_manager = window_manager
         self.accessibility = accessibility
         self.dir = keep_dir or tempfile.mkdtemp(prefix="quorle-desktop-")
         self.procs = []  # (name, Popen), stopped in reverse order
@@ -71,6 +72,12 @@ class DesktopSession:
         if not number.strip():
             raise RuntimeError("Xvfb did not start: see " + log.name)
         env["DISPLAY"] = ":" + number.decode().strip()
+
+        if self.window_manager:
+            # Minimising, maximising and the close box need a window manager.
+            self._spawn("openbox", ["openbox", "--sm-disable"])
+            self._wait(lambda: self._root_property("_NET_SUPPORTING_WM_CHECK"),
+                       "the window manager")
 
         self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype",
                                "request", "--height", "32", "--SetDockType", "true"])
@@ -231,6 +238,15 @@ class DesktopSession:
         try:
             owner = d.get_selection_owner(d.intern_atom("_NET_SYSTEM_TRAY_S0"))
             return owner not in (0, None) and getattr(owner, "id", owner) != 0
+        finally:
+            d.close()
+
+    def _root_property(self, name):
+        from Xlib import display as xdisplay
+        d = xdisplay.Display(self.env["DISPLAY"])
+        try:
+            root = d.screen().root
+            return root.get_full_property(d.intern_atom(name), 0) is not None
         finally:
             d.close()
 
