@@ -11,6 +11,7 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
 #include <windows.h>
 #else
 #include <cerrno>
@@ -118,7 +119,9 @@ std::size_t TFileStream::Read(void* buffer, std::size_t count) {
 #else
 
 TFileStream::TFileStream(const std::string& fileName) {
-    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe cannot hang the open; it fails at the rewind
+    // instead. Regular files ignore the flag.
+    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) ThrowOpenError(fileName);
     // Opening a folder for reading succeeds here; it is no file all the same.
     struct stat st;

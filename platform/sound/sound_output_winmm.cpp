@@ -1,7 +1,10 @@
 // The sound output on Windows: the multimedia library plays the image from memory.
 
-#include <mmsystem.h>
+// windows.h must come first: mmsystem.h relies on its types.
 #include <windows.h>
+// clang-format off
+#include <mmsystem.h>
+// clang-format on
 
 #include "sound_output.h"
 

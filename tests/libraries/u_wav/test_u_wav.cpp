@@ -1,3 +1,7 @@
+#ifdef __linux__
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -241,6 +245,17 @@ TEST_F(WavPlayerTest, PathsThatCannotBeOpenedRaiseWithThePath) {
     }
     EXPECT_TRUE(output_.played.empty());
 }
+
+#ifdef __linux__
+// A named pipe cannot be rewound: an error, not a hang waiting for a writer.
+TEST_F(WavPlayerTest, NamedPipeIsAReadErrorNotAHang) {
+    const fs::path pipe = dir_ / "pipe.wav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(WAV_Play(pipe.string()), EReadError);
+    EXPECT_EQ(cursor_.log, busyThenDefault_);
+    EXPECT_EQ(OpenHandlesTo(pipe), 0);
+}
+#endif
 
 TEST_F(WavPlayerTest, ShortReadIsAStreamReadError) {
     TWAV wav("short");
