@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""The settings for real, under a fresh HOME: a first run of `quorle -s1` plays the default
+five beeps from ../sounds beside bin/, creates no settings while it runs, and its Exit from
+the tray menu leaves ~/.config/Kestum/quorle.conf with the default path. A second run plays
+the sound the stored path names (blanks and non-ASCII in it) and stores it back unchanged.
+Ended by SIGTERM instead, the program stores nothing."""
+
+import math
+import os
+import struct
+import sys
+import tempfile
+import time
+import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import DesktopSession, wait_for  # noqa: E402
+
+RATE = 44100
+SOUND_NAME = "33789__mirel__5-beep-c.wav"
+
+
+def wav_frames(path):
+    with wave.open(path, "rb") as w:
+        assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, RATE), path
+        return w.readframes(w.getnframes())
+
+
+def samples(raw):
+    return [s for (s,) in struct.iter_unpack("<h", raw[:len(raw) // 2 * 2])]
+
+
+def heard(capture_path, sound, what):
+    """Seconds from the first to the last non-silent sample; the sound must be in the
+    capture bit for bit, once."""
+    with open(capture_path, "rb") as f:
+        capture = f.read()
+    values = samples(capture)
+    loud = [i for i, s in enumerate(values) if s]
+    assert loud, "%s: the capture is silent" % what
+    span = (loud[-1] - loud[0] + 1) / RATE
+    at = capture.find(sound)
+    assert at >= 0 and capture.find(sound, at + 1) < 0, \
+        "%s: the sound is not in the capture once, bit for bit" % what
+    return span
+
+
+def run_once(session, binary, argv_tail, capture, artifacts, name, ending="menu",
+             while_running=None):
+    """Runs quorle until its alarm has played, then ends it; returns its exit status."""
+    log = open(os.path.join(artifacts, name + ".log"), "w")
+    session.start_recording(capture)
+    app = session.popen([binary] + argv_tail, cwd=os.path.dirname(binary), stdout=log,
+                        stderr=log)
+    try:
+        icon = session.tray_icon_window(app.pid)
+        time.sleep(4.0)  # 1 s to the alarm, then the sound of about 1.2 s
+        session.stop_recording()
+        assert app.poll() is None, "quorle ended early with %s" % app.returncode
+        if while_running:
+            while_running()
+        if ending == "menu":
+            # "E&xit" is the tray menu's last entry.
+            session.click_window(icon, button=3)
+            assert session.popup_menu(app.pid), "the tray menu did not open"
+            session.run(["xdotool", "key", "Up", "Return"], check=True)
+        else:
+            app.terminate()
+        return app.wait(10)
+    finally:
+        session.stop_recording()
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+
+
+def main():
+    binary = os.environ["QUORLE_BIN"]
+    build = os.environ["QUORLE_BUILD_DIR"]
+    artifacts = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
+    default_sound = wav_frames(os.path.join(build, "sounds", SOUND_NAME))
+    default_path = os.path.join(os.path.dirname(os.path.realpath(binary)), "..", "sounds",
+                                SOUND_NAME)
+
+    with DesktopSession(pulse=True) as session:
+        home = session.env["HOME"]
+        conf = os.path.join(home, ".config", "Kestum", "quorle.conf")
+
+        # First run: the default sound, nothing stored while running, the default at exit.
+        capture = os.path.join(artifacts, "settings_first_run.raw")
+
+        def nothing_stored_yet():
+            made = [os.path.relpath(os.path.join(d, n), home)
+                    for d, dirs, files in os.walk(home) for n in dirs + files]
+            with open(os.path.join(artifacts, "settings_first_home.txt"), "w") as f:
+                f.write("\n".join(made))
+            assert not [m for m in made if "Kestum" in m or "Control Panel" in m], made
+        rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_first",
+                      while_running=nothing_stored_yet)
+        span = heard(capture, default_sound, "first run")
+        print("default sound heard for %.3f s (the file holds %.3f s)"
+              % (span, len(default_sound) / 2 / RATE))
+        assert abs(span - len(default_sound) / 2 / RATE) < 0.05, span
+        assert rc == 0, "exit status %d" % rc
+        with open(conf, "rb") as f:
+            stored = f.read()
+        assert stored == b"[Setup]\nsoundfilename=" + default_path.encode() + b"\n", stored
+        assert not os.path.exists(os.path.join(home, ".config", "Control Panel"))
+
+        # Second run: the stored path, awkward as it is, is played and kept.
+        folder = os.path.join(home, "my sounds ")
+        os.makedirs(folder)
+        mine = os.path.join(folder, "b\u00e9ep  .wav")
+        tone = [int(8000 * math.sin(2 * math.pi * 440 * i / RATE)) for i in range(RATE // 2)]
+        with wave.open(mine, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(RATE)
+            w.writeframes(struct.pack("<%dh" % len(tone), *tone))
+        with open(conf, "wb") as f:
+            f.write(b"[Setup]\nsoundfilename=\"" + mine.encode() + b"\"\n")
+        capture = os.path.join(artifacts, "settings_second_run.raw")
+        rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_second")
+        assert rc == 0, "exit status %d" % rc
+        heard(capture, wav_frames(mine), "second run")
+        with open(conf, "rb") as f:
+            stored = f.read()
+        # Written back in the file's plain form: blanks inside a value need no quotes.
+        assert stored == b"[Setup]\nsoundfilename=" + mine.encode() + b"\n", stored
+
+        # Ended by SIGTERM the windows are not destroyed: nothing is stored.
+        os.remove(conf)
+        capture = os.path.join(artifacts, "settings_sigterm.raw")
+        rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_sigterm",
+                         ending="sigterm")
+        print("after SIGTERM: exit status %d, settings file %s"
+              % (rc, "written" if os.path.exists(conf) else "not written"))
+        assert not os.path.exists(conf)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
