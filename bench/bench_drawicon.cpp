@@ -10,19 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include "countdown_engine.h"
+#include "fake_clock.h"
 #include "f_main.h"
 #include "stopwatch.h"
 
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
-class FakeClock final : public Clock {
-public:
-    TDateTime now = 46000.5;
-    TDateTime Now() const override { return now; }
-    void Advance(double seconds) { now += seconds * kSecond; }
-};
 
 void BM_PaintStopwatch(benchmark::State& state) {
     QImage bmp;

@@ -5,17 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "countdown_engine.h"
+#include "fake_clock.h"
 
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
-class FakeClock final : public Clock {
-public:
-    TDateTime now = 46000.5;  // a day in 2025, mid-day
-    TDateTime Now() const override { return now; }
-    void Advance(double seconds) { now += seconds * kSecond; }
-};
 
 // Keeps the last value of every output and the order of the alarm's calls.
 class Recorder final : public CountdownOutputs {

@@ -16,18 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "f_main/f_main.h"
+#include "fake_clock.h"
 #include "quorle/app_errors.h"
 
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
-class FakeClock final : public Clock {
-public:
-    TDateTime now = 46000.5;
-    TDateTime Now() const override { return now; }
-    void Advance(double seconds) { now += seconds * kSecond; }
-};
 
 QApplication& app() {
     static int argc = 1;

@@ -1,0 +1,43 @@
+// One 200 ms step of a running countdown with its outputs stubbed: the engine's own cost.
+
+#include <benchmark/benchmark.h>
+
+#include "countdown_engine.h"
+#include "fake_clock.h"
+
+namespace {
+
+class NullOutputs final : public CountdownOutputs {
+public:
+    void SetTickEnabled(bool) override {}
+    void SetCommandsEnabled(bool, bool, bool) override {}
+    void SetDigitColour(TColor) override {}
+    void SetDigits(const std::string& d, const std::string&, const std::string&,
+                   const std::string& s) override {
+        benchmark::DoNotOptimize(d.data());
+        benchmark::DoNotOptimize(s.data());
+    }
+    void SetHint(const std::string& hint) override { benchmark::DoNotOptimize(hint.data()); }
+    void DrawIcon(double aSec, TColor) override { benchmark::DoNotOptimize(aSec); }
+    void SetBalloonHint(const std::string&) override {}
+    void SetBalloonTimeout(int) override {}
+    void ShowBalloonHint() override {}
+    void ProcessMessages() override {}
+    void PlayAlarmSound() override {}
+};
+
+void BM_ActiveStepStubbed(benchmark::State& state) {
+    FakeClock clock;
+    NullOutputs outputs;
+    TCountdownEngine engine(clock, outputs);
+    engine.Clear();
+    engine.Timer_Add(365 * 86400.0);  // never runs out during the run
+    engine.Timer_Start();
+    for (auto _ : state) {
+        clock.Advance(0.2);
+        engine.Timer_mainTimer();
+    }
+}
+BENCHMARK(BM_ActiveStepStubbed);
+
+}  // namespace
