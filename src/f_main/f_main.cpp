@@ -78,6 +78,17 @@ QToolButton* makeToolButton(QWidget* parent, const char* name, QRect geometry) {
     return button;
 }
 
+// The application's icon; a stopwatch at rest where the application has none.
+QIcon applicationIcon() {
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) {
+        QImage picture;
+        PaintStopwatch(picture, 32, 0, clBlack);
+        icon = QIcon(QPixmap::fromImage(picture));
+    }
+    return icon;
+}
+
 }  // namespace
 
 const Clock& Tform_main::DefaultClock() {
@@ -209,7 +220,7 @@ void Tform_main::createDesign() {
     TrayIcon_main->setObjectName(QStringLiteral("TrayIcon_main"));
     TrayIcon_main->setToolTip(QStringLiteral("Timer is not active!"));
     TrayIcon_main->setContextMenu(PopupMenu_main);
-    TrayIcon_main->setIcon(QApplication::windowIcon());
+    TrayIcon_main->setIcon(applicationIcon());
     // A left press that is the start of a double click must not open the menu: a single
     // click acts only once the double-click interval has passed without a second one.
     clickTimer_->setSingleShot(true);
@@ -279,7 +290,7 @@ void Tform_main::FormCreate() {
     setWindowTitle(QStringLiteral("Kestum ") +
                    QString::fromStdString(ExtractFileBareName(exeName)) + QStringLiteral(" Setup"));
     HelpBaseURL = QStringLiteral("file://../html");
-    TrayIcon_main->setIcon(QApplication::windowIcon());
+    TrayIcon_main->setIcon(applicationIcon());
 
     FileNameEdit_sound->SetFileName(QString::fromStdString(LoadSoundPath(exeName)));
     FileNameEdit_sound->InitialDir =
@@ -287,7 +298,7 @@ void Tform_main::FormCreate() {
 
     IconSize = LoadIconSize();
 
-    Icon_Count = QApplication::windowIcon();
+    Icon_Count = applicationIcon();
     Bmp_Count = QImage(IconSize, IconSize, QImage::Format_RGB888);
     Bmp_Count.fill(Qt::black);
 
