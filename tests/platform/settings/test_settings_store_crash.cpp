@@ -71,40 +71,52 @@ protected:
     std::string file_;
 };
 
+// The number of the whole value in the settings file, checking that the file is whole.
+std::optional<long long> NumberInFile(const std::string& file) {
+    const std::string content = ReadFile(file);
+    const std::string head = "[Setup]\nsoundfilename=";
+    if (content.rfind(head, 0) != 0 || content.back() != '\n') return std::nullopt;
+    return WholeValueNumber("soundfilename",
+                            content.substr(head.size(), content.size() - head.size() - 1));
+}
+
 TEST_F(SettingsCrashTest, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewWholeFile) {
     std::mt19937 random(20240517);
-    // A writer needs some 40 ms to start and about 25 ms for each write.
-    std::uniform_int_distribution<int> delayUs(30000, 200000);
-    std::optional<long long> last;
-    int changedRuns = 0;
-    constexpr int kRuns = 150;
+    // A write of this size takes some 25 ms; the kill lands anywhere in the next few.
+    std::uniform_int_distribution<int> delayUs(0, 80000);
+    constexpr int kRuns = 60;
     for (int run = 0; run < kRuns; ++run) {
         // Each run writes numbers of its own, with a letter of its own in the payload.
-        const pid_t writer = StartWriter("soundfilename", (run + 1) * 1000000LL, -1);
+        const long long first = (run + 1) * 1000000LL;
+        const pid_t writer = StartWriter("soundfilename", first, -1);
         ASSERT_GT(writer, 0);
+        // Once this run's first value is in, the writer is busy writing the next ones. A
+        // writer killed between creating the lock file and filling it in leaves an empty
+        // lock that QLockFile takes for stale only after 30 s: the next write waits so long.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+        std::optional<long long> n;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (QFile::exists(QString::fromStdString(file_))) {
+                n = NumberInFile(file_);
+                ASSERT_TRUE(n.has_value()) << "run " << run << ": a cut file while writing";
+                if (*n >= first) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(n.value_or(0), first) << "run " << run << ": the writer wrote nothing";
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         kill(writer, SIGKILL);
         int status = 0;
         waitpid(writer, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
 
-        if (!QFile::exists(QString::fromStdString(file_))) continue;  // killed before a write
-        const std::string content = ReadFile(file_);
-        const std::string head = "[Setup]\nsoundfilename=";
-        ASSERT_EQ(content.rfind(head, 0), 0u) << "run " << run;
-        ASSERT_EQ(content.back(), '\n') << "run " << run;
-        const auto n = WholeValueNumber(
-            "soundfilename", content.substr(head.size(), content.size() - head.size() - 1));
-        ASSERT_TRUE(n.has_value())
-            << "run " << run << ": a cut value, " << content.size() << " bytes";
+        n = NumberInFile(file_);
+        ASSERT_TRUE(n.has_value()) << "run " << run << ": a cut file after the kill";
+        ASSERT_GE(*n, first);
         const std::string stored =
             SettingsStore("software\\Kestum\\quorle").ReadString("Setup", "soundfilename", "");
         ASSERT_EQ(WholeValueNumber("soundfilename", stored), n);
-        if (n != last) ++changedRuns;
-        last = n;
     }
-    // Many runs got writes done, so the kills did land among them.
-    EXPECT_GT(changedRuns, kRuns / 4);
 
     // A lock left by a killed writer does not block the next one.
     SettingsStore("software\\Kestum\\quorle").WriteString("Setup", "soundfilename", "after");
