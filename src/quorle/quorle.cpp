@@ -4,6 +4,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSocketNotifier>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+
+#include <sys/socket.h>
+#endif
 
 #include "f_main/f_main.h"
 #include "f_setup/f_setup.h"
@@ -22,6 +30,34 @@ public:
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     }
 };
+
+#ifdef Q_OS_UNIX
+int signalPipe[2] = {-1, -1};
+
+void onQuitSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
+}
+
+// A logout or a kill ends the event loop like "E&xit", so the windows are destroyed in
+// order and the sound path is stored. The handler only writes a byte; the loop does the rest.
+void quitOnSignals(QObject* parent) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &byte, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+}
+#else
+void quitOnSignals(QObject*) {}
+#endif
 
 }  // namespace
 
@@ -44,6 +80,7 @@ int main(int argc, char* argv[]) {
         ReportError(e.what());
         return 1;
     }
+    quitOnSignals(&app);
     const int rc = QApplication::exec();
     form_main->Done();
     // The setup dialog goes first, so the main window's sound path is the one stored.
