@@ -18,4 +18,4 @@ fi
 shot="$root/build/screenshot.png"
 echo "No desktop found: running on a private virtual display with a tray host."
 echo "A screenshot of it is refreshed every 2 s at $shot (Ctrl+C ends it)."
-exec /usr/bin/python3 "$root/tests/e2e/harness.py" --screenshot "$shot" -- ./quorle "$@"
+exec /usr/bin/python3 "$root/tests/e2e/harness.py" --user-home --screenshot "$shot" -- ./quorle "$@"

@@ -8,6 +8,7 @@ inside a fresh session and ends the session when COMMAND ends.
 """
 
 import argparse
+import contextlib
 import os
 import shutil
 import signal
@@ -18,7 +19,9 @@ import time
 
 
 class DesktopSession:
-    def __init__(self, pulse=False, accessibility=False, window_manager=False, keep_dir=None):
+    def __init__(self, pulse=False, accessibility=False, window_manager=False, keep_dir=None,
+                 own_home=True):
+        self.own_home = own_home
         self.pulse = pulse
         self.window_manager = window_manager
         self.accessibility = accessibility
@@ -44,8 +47,11 @@ class DesktopSession:
         os.chmod(runtime, 0o700)
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                            "QT_QPA_PLATFORM", "PULSE_SERVER", "XDG_CONFIG_HOME")}
-        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+                            "QT_QPA_PLATFORM", "PULSE_SERVER")
+               and (k != "XDG_CONFIG_HOME" or not self.own_home)}
+        env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+        if self.own_home:
+            env["HOME"] = home
         self.env = env
 
         bus = os.path.join(self.dir, "bus")
@@ -124,6 +130,17 @@ class DesktopSession:
         env = dict(self.env)
         env.update(extra_env or {})
         return subprocess.Popen(argv, env=env, **kwargs)
+
+    @contextlib.contextmanager
+    def program(self, argv, **kwargs):
+        """Runs argv in the session; kills it on the way out if it is still running."""
+        proc = self.popen(argv, **kwargs)
+        try:
+            yield proc
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
 
     def run(self, argv, **kwargs):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, **kwargs)
@@ -274,12 +291,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--screenshot", help="refresh a screenshot here every 2 s")
     parser.add_argument("--pulse", action="store_true", help="with a PulseAudio null sink")
+    parser.add_argument("--user-home", action="store_true",
+                        help="keep the user's HOME, so settings persist between runs")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
     if not command:
         parser.error("no command given")
-    with DesktopSession(pulse=args.pulse) as session:
+    with DesktopSession(pulse=args.pulse, window_manager=True,
+                        own_home=not args.user_home) as session:
         print("Virtual display %s is up with a tray host." % session.env["DISPLAY"], flush=True)
         proc = session.popen(command)
         signal.signal(signal.SIGINT, lambda *a: proc.terminate())

@@ -16,8 +16,7 @@ BIN = os.environ["QUORLE_BIN"]
 def main():
     for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
         with DesktopSession() as session:
-            app = session.popen([BIN, "-h1"], cwd=os.path.dirname(BIN))
-            try:
+            with session.program([BIN, "-h1"], cwd=os.path.dirname(BIN)) as app:
                 icon = session.tray_icon_window(app.pid)
                 time.sleep(0.3)
                 app.send_signal(sig)
@@ -27,10 +26,6 @@ def main():
                 conf = os.path.join(session.env["HOME"], ".config", "Kestum", "quorle.conf")
                 text = open(conf).read()
                 assert "soundfilename=" in text and "33789__mirel__5-beep-c.wav" in text, text
-            finally:
-                if app.poll() is None:
-                    app.kill()
-                    app.wait()
     print("1 passed, 0 failed")
 
 

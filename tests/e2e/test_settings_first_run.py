@@ -128,14 +128,15 @@ def main():
         # Written back in the file's plain form: blanks inside a value need no quotes.
         assert stored == b"[Setup]\nsoundfilename=" + mine.encode() + b"\n", stored
 
-        # Ended by SIGTERM the windows are not destroyed: nothing is stored.
+        # Ended by SIGTERM, as at a logout, the program shuts down like "E&xit": the path
+        # is stored all the same.
         os.remove(conf)
         capture = os.path.join(artifacts, "settings_sigterm.raw")
         rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_sigterm",
-                         ending="sigterm")
-        print("after SIGTERM: exit status %d, settings file %s"
-              % (rc, "written" if os.path.exists(conf) else "not written"))
-        assert not os.path.exists(conf)
+                      ending="sigterm")
+        assert rc == 0, "exit status %d after SIGTERM" % rc
+        with open(conf, "rb") as f:
+            assert b"soundfilename=" in f.read()
     print("ok")
     return 0
 

@@ -61,6 +61,8 @@ def main():
         assert "ALSA" not in output, "ALSA complained:\n" + output
 
         # Control: a sound file that is missing is reported in a message box that stays.
+        # The first run stored its sound's path at exit; this one must start from nothing.
+        shutil.rmtree(os.path.join(session.env["HOME"], ".config", "Kestum"), ignore_errors=True)
         proc, icon, log = run_alarm(session, work, "missing", with_sound=False)
         try:
             assert [w for w in visible_windows(session, proc.pid) if w != icon], \

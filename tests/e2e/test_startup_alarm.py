@@ -18,8 +18,7 @@ ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", "/tmp")
 def main():
     with DesktopSession(accessibility=True) as session:
         started = time.time()
-        app = session.popen([BIN, "-s1"], cwd=os.path.dirname(BIN))
-        try:
+        with session.program([BIN, "-s1"], cwd=os.path.dirname(BIN)) as app:
             icon = session.tray_icon_window(app.pid)
             embedded = time.time() - started
             print("icon embedded after %.2f s" % embedded)
@@ -53,10 +52,6 @@ def main():
             rc = app.wait(10)
             assert rc == 0, "exit code %d" % rc
             assert wait_for(lambda: not session.window_exists(icon), 3), "icon still there"
-        finally:
-            if app.poll() is None:
-                app.kill()
-                app.wait()
     print("1 passed, 0 failed")
 
 

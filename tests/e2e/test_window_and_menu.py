@@ -60,8 +60,7 @@ def digits(session):
 
 def main():
     with DesktopSession(accessibility=True, window_manager=True) as session:
-        app = session.popen([BIN], cwd=os.path.dirname(BIN))
-        try:
+        with session.program([BIN], cwd=os.path.dirname(BIN)) as app:
             icon = session.tray_icon_window(app.pid)
 
             # Hidden: a left click opens the menu, Pause and Start greyed.
@@ -117,10 +116,6 @@ def main():
             assert [enabled for _, enabled in rows][4:6] == [True, False], rows
             click_at(session, menu[0] + menu[2] // 2, rows[-1][0])
             assert app.wait(10) == 0
-        finally:
-            if app.poll() is None:
-                app.kill()
-                app.wait()
     print("1 passed, 0 failed")
 
 
