@@ -1,5 +1,8 @@
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include <QByteArray>
@@ -10,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <sys/file.h>
 
 #include "settings_store.h"
 
@@ -59,6 +63,32 @@ bool IsUtf8(const std::string& bytes) {
     return QString::fromUtf8(raw).toUtf8() == raw;
 }
 
+// Serialises the program's writers of one settings folder with a kernel lock on the folder.
+// QSettings' own "<file>.lock" survives a writer killed at the wrong moment and then stalls
+// the next write for 30 s; the kernel lock goes with its process. While it is held no other
+// writer is inside QSettings, so a "<file>.lock" found then is a leftover and can go.
+class WriterLock {
+public:
+    explicit WriterLock(const QString& file) {
+        const QFileInfo info(file);
+        if (!QDir().mkpath(info.absolutePath())) return;
+        fd_ = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        QFile::remove(file + QStringLiteral(".lock"));
+    }
+    ~WriterLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -96,6 +126,7 @@ void SettingsStore::WriteString(const std::string& section, const std::string& i
     if (impl_->file.isEmpty()) throw std::runtime_error(failed);
     // QSettings creates the folders, takes "<file>.lock", merges with what is on disk
     // and replaces the file through QSaveFile (write aside, then rename).
+    const WriterLock lock(impl_->file);
     QSettings settings(impl_->file, QSettings::IniFormat);
     if (IsUtf8(value))
         settings.setValue(KeyFor(section, ident), QString::fromStdString(value));
