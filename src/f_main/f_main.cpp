@@ -70,8 +70,17 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
+// The window shows no tool-tips; a tool button would show its action's caption as one.
+class NoToolTips final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 QToolButton* makeToolButton(QWidget* parent, const char* name, QRect geometry) {
+    static NoToolTips* noToolTips = new NoToolTips(qApp);
     auto* button = new QToolButton(parent);
+    button->installEventFilter(noToolTips);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setAutoRaise(true);  // flat

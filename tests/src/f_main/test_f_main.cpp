@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,6 @@
 #include "quorle/app_errors.h"
 
 namespace {
-
 
 QApplication& app() {
     static int argc = 1;
@@ -156,6 +157,9 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     EXPECT_NEAR(QFontMetrics(form->l_days->font()).height(), 47, 12);
     EXPECT_EQ(form->SpeedButton2->defaultAction(), form->a_timer_start);
     EXPECT_EQ(form->sb_testsound->text(), "Test sound...");
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), form->SpeedButton1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->SpeedButton1, &tip);
+    EXPECT_FALSE(QToolTip::isVisible());  // no tool-tips anywhere on the window
 
     QStringList menu;
     for (QAction* a : form->PopupMenu_main->actions()) menu << (a->isSeparator() ? "-" : a->text());
