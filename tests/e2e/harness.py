@@ -133,14 +133,19 @@ class DesktopSession:
 
     @contextlib.contextmanager
     def program(self, argv, **kwargs):
-        """Runs argv in the session; kills it on the way out if it is still running."""
+        """Runs argv in the session and ends it on the way out if it is still running:
+        SIGTERM first (the program then shuts down in order), SIGKILL if that hangs."""
         proc = self.popen(argv, **kwargs)
         try:
             yield proc
         finally:
             if proc.poll() is None:
-                proc.kill()
-                proc.wait()
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
 
     def run(self, argv, **kwargs):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, **kwargs)

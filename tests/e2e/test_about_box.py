@@ -42,16 +42,6 @@ def open_about(session, pid):
     return wait_for(lambda: about_windows(session), 5)
 
 
-def stop(app):
-    if app.poll() is None:
-        app.terminate()
-        try:
-            app.wait(5)
-        except subprocess.TimeoutExpired:
-            app.kill()
-            app.wait()
-
-
 def visible_named(session, name):
     out = session.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name]).stdout
     return out.split()
@@ -70,8 +60,7 @@ def main():
             failures.append(what)
 
     with DesktopSession(accessibility=True) as session:
-        app = session.popen([binary], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
+        with session.program([binary], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as app:
             found = open_about(session, app.pid)
             if not found:
                 session.screenshot(shot)
@@ -121,8 +110,6 @@ def main():
                 session.run(["xdotool", "key", "Escape"], check=True)
                 check(bool(wait_for(lambda: not about_windows(session), 5)),
                       "Escape closes it")
-        finally:
-            stop(app)
 
         # A picture beside the program replaces the icon; one that is no bitmap is an error.
         folder = tempfile.mkdtemp(prefix="quorle-about-")
@@ -132,8 +119,7 @@ def main():
             picture = os.path.join(folder, "quorle_icon.bmp")
             subprocess.run(["convert", "-size", "48x48", "xc:#ff00ff", "BMP3:" + picture],
                            check=True)
-            app = session.popen([copy], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            try:
+            with session.program([copy], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as app:
                 found = open_about(session, app.pid)
                 check(bool(found), "the about box opens with a picture beside the program")
                 if found:
@@ -161,8 +147,6 @@ def main():
                     check(bool(wait_for(lambda: not visible_named(session, "quorle"), 5)),
                           "the message box closes")
                 check(app.poll() is None, "the program runs on after the error")
-            finally:
-                stop(app)
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 

@@ -95,8 +95,7 @@ class TrayIconTest(unittest.TestCase):
     def run_program(self, args, name, ready):
         with DesktopSession() as session:
             log = open(os.path.join(session.dir, "quorle.log"), "w")
-            proc = session.popen([BIN] + args, stdout=log, stderr=subprocess.STDOUT)
-            try:
+            with session.program([BIN] + args, stdout=log, stderr=subprocess.STDOUT) as proc:
                 wid = session.tray_icon_window(proc.pid, timeout=15)
                 shots = []
 
@@ -107,13 +106,6 @@ class TrayIconTest(unittest.TestCase):
 
                 wait_for(captured, timeout=15, interval=0.3)
                 return shots[-1]
-            finally:
-                proc.terminate()
-                try:
-                    proc.wait(10)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
 
     def test_counting_shows_crown_dial_and_hand(self):
         icon = self.run_program(["-m5"], "counting", lambda i: i.pixels(is_yellow))

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "settings_store.h"
+#include "test_files.h"
 
 namespace {
 
@@ -27,24 +28,12 @@ protected:
     }
     void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
 
-    static std::string ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     static void WriteFile(const std::string& path, const std::string& content) {
         QDir().mkpath(QString::fromStdString(path).section('/', 0, -2));
         std::ofstream(path, std::ios::binary) << content;
     }
     // Every file and folder below the temporary folder.
-    QStringList Entries() const {
-        QStringList all;
-        QDirIterator it(dir_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) all << it.next().mid(dir_.path().size());
-        return all;
-    }
+    QStringList Entries() const { return EntriesBelow(dir_.path()); }
 
     QTemporaryDir dir_;
     std::string config_;

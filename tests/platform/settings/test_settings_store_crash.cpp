@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "settings_store.h"
+#include "test_files.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ pid_t StartWriter(const std::string& ident, long long first, long long count, in
         _exit(127);
     }
     return pid;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The number of a whole value written by settings_writer, or nothing for a cut one.

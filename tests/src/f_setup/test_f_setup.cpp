@@ -26,6 +26,7 @@
 #include "f_setup/sound_settings.h"
 #include "quorle/app_errors.h"
 #include "settings_store.h"
+#include "test_files.h"
 #include "sound_output.h"
 #include "u_wav.h"
 
@@ -37,13 +38,6 @@ QApplication& App() {
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     return app;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string FileName(const TFileNameEdit* edit) { return edit->FileName().toStdString(); }
@@ -96,13 +90,7 @@ protected:
         std::ofstream(DesktopFile(), std::ios::binary)
             << "[WindowMetrics]\nShell Icon Size=" << text << "\n";
     }
-    QStringList Entries() const {
-        QStringList all;
-        QDirIterator it(dir_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) all << it.next().mid(dir_.path().size());
-        return all;
-    }
+    QStringList Entries() const { return EntriesBelow(dir_.path()); }
 
     std::unique_ptr<Tform_main> form_main;
     std::unique_ptr<TForm_setup> Form_setup;
