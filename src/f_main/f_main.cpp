@@ -21,10 +21,9 @@
 
 #include "f_main/file_name_edit.h"
 #include "f_main/stopwatch.h"
-#include "f_setup/sound_settings.h"
+#include "f_setup/f_setup.h"
 #include "quorle/app_errors.h"
 #include "u_aboutKestum.h"
-#include "u_utils.h"
 #include "u_wav.h"
 
 namespace {
@@ -96,6 +95,12 @@ QIcon applicationIcon() {
         icon = QIcon(QPixmap::fromImage(picture));
     }
     return icon;
+}
+
+// The window's state without minimised, maximised or full screen.
+void setNormalState(QWidget* window) {
+    window->setWindowState(window->windowState() &
+                           ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 }  // namespace
@@ -295,17 +300,10 @@ void Tform_main::createActions() {
 }
 
 void Tform_main::FormCreate() {
-    const std::string exeName = QCoreApplication::applicationFilePath().toStdString();
-    setWindowTitle(QStringLiteral("Kestum ") +
-                   QString::fromStdString(ExtractFileBareName(exeName)) + QStringLiteral(" Setup"));
+    setWindowTitle(SetupCaption());
     HelpBaseURL = QStringLiteral("file://../html");
     TrayIcon_main->setIcon(applicationIcon());
-
-    FileNameEdit_sound->SetFileName(QString::fromStdString(LoadSoundPath(exeName)));
-    FileNameEdit_sound->InitialDir =
-        QString::fromStdString(ExtractFileDir(FileNameEdit_sound->FileName().toStdString()));
-
-    IconSize = LoadIconSize();
+    LoadSettings(*FileNameEdit_sound, IconSize);
 
     Icon_Count = applicationIcon();
     Bmp_Count = QImage(IconSize, IconSize, QImage::Format_RGB888);
@@ -321,7 +319,7 @@ void Tform_main::FormDestroy() {
         QSystemTrayIcon* tray;
         ~HideTray() { tray->setVisible(false); }
     } hideTray{TrayIcon_main};
-    SaveSoundPath(FileNameEdit_sound->FileName().toStdString());
+    SaveSettings(*FileNameEdit_sound);
 }
 
 void Tform_main::Init(const std::vector<std::string>& params) {
@@ -375,8 +373,7 @@ void Tform_main::TrayIcon_mainClick() {
     if (isVisible()) {
         raise();
         activateWindow();
-        setWindowState(
-            (windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)));
+        setNormalState(this);
     } else {
         PopupMenu_main->popup(QCursor::pos());
     }
@@ -384,8 +381,7 @@ void Tform_main::TrayIcon_mainClick() {
 
 void Tform_main::TrayIcon_mainDblClick() {
     raise();
-    setWindowState(windowState() &
-                   ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    setNormalState(this);
     show();
     activateWindow();
 }
@@ -407,8 +403,7 @@ void Tform_main::sb_testsoundClick() { WAV_Play(FileNameEdit_sound->FileName().t
 
 void Tform_main::Action_timer_setupExecute() {
     show();
-    setWindowState(windowState() &
-                   ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    setNormalState(this);
 }
 
 void Tform_main::Action_help_aboutExecute() {

@@ -13,11 +13,20 @@
 #include "u_utils.h"
 #include "u_wav.h"
 
-namespace {
-
 std::string ExeName() { return QCoreApplication::applicationFilePath().toStdString(); }
 
-}  // namespace
+QString SetupCaption() {
+    return QStringLiteral("Kestum ") + QString::fromStdString(ExtractFileBareName(ExeName())) +
+           QStringLiteral(" Setup");
+}
+
+void LoadSettings(TFileNameEdit& sound, std::int32_t& iconSize) {
+    sound.SetFileName(QString::fromStdString(LoadSoundPath(ExeName())));
+    sound.InitialDir = QString::fromStdString(ExtractFileDir(sound.FileName().toStdString()));
+    iconSize = LoadIconSize();
+}
+
+void SaveSettings(const TFileNameEdit& sound) { SaveSoundPath(sound.FileName().toStdString()); }
 
 TForm_setup::TForm_setup(QWidget* parent) : QDialog(parent) {
     createDesign();
@@ -79,11 +88,9 @@ void TForm_setup::createDesign() {
 }
 
 void TForm_setup::FormCreate() {
-    const std::string exeName = ExeName();
-    setWindowTitle(QStringLiteral("Kestum ") +
-                   QString::fromStdString(ExtractFileBareName(exeName)) + QStringLiteral(" Setup"));
+    setWindowTitle(SetupCaption());
     // In force only when the load below stops at an error.
-    FileNameEdit_sound->InitialDir = QString::fromStdString(DefaultSoundFolder(exeName));
+    FileNameEdit_sound->InitialDir = QString::fromStdString(DefaultSoundFolder(ExeName()));
     IconSize = 32;
     IniLoad();
 }
@@ -100,14 +107,9 @@ void TForm_setup::FormClose(TCloseAction& /*Action*/) {
 
 void TForm_setup::sb_testsoundClick() { WAV_Play(FileNameEdit_sound->FileName().toStdString()); }
 
-void TForm_setup::IniLoad() {
-    FileNameEdit_sound->SetFileName(QString::fromStdString(LoadSoundPath(ExeName())));
-    FileNameEdit_sound->InitialDir =
-        QString::fromStdString(ExtractFileDir(FileNameEdit_sound->FileName().toStdString()));
-    IconSize = LoadIconSize();
-}
+void TForm_setup::IniLoad() { LoadSettings(*FileNameEdit_sound, IconSize); }
 
-void TForm_setup::IniSave() { SaveSoundPath(FileNameEdit_sound->FileName().toStdString()); }
+void TForm_setup::IniSave() { SaveSettings(*FileNameEdit_sound); }
 
 void TForm_setup::ShowDialogue() {}
 

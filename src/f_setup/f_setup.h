@@ -5,13 +5,27 @@
 // path when it is destroyed, before the main window stores its own. Nothing shows it.
 
 #include <cstdint>
+#include <string>
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
 class QToolButton;
 class TFileNameEdit;
+
+// The executable's full path, where the default sound path is built from.
+std::string ExeName();
+
+// The caption both windows carry: "Kestum " + the program's name + " Setup".
+QString SetupCaption();
+
+// The load and the save of the settings, as both windows run them: the sound path into the
+// field (and its folder as the browse dialog's start), then the desktop's icon size. An
+// error ends the load at that step.
+void LoadSettings(TFileNameEdit& sound, std::int32_t& iconSize);
+void SaveSettings(const TFileNameEdit& sound);
 
 // The result a dialog closes with.
 inline constexpr int mrOK = 1;
