@@ -19,13 +19,12 @@ import time
 
 
 class DesktopSession:
-    def __init__(self, pulse=False, accessibility=False, window_manager=False, keep_dir=None,
-                 own_home=True):
+    def __init__(self, pulse=False, accessibility=False, window_manager=False, own_home=True):
         self.own_home = own_home
         self.pulse = pulse
         self.window_manager = window_manager
         self.accessibility = accessibility
-        self.dir = keep_dir or tempfile.mkdtemp(prefix="quorle-desktop-")
+        self.dir = tempfile.mkdtemp(prefix="quorle-desktop-")
         self.procs = []  # (name, Popen), stopped in reverse order
         self.env = {}
         self.recorder = None
@@ -109,14 +108,8 @@ class DesktopSession:
 
     def stop(self):
         self.stop_recording()
-        for name, proc in reversed(self.procs):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+        for _, proc in reversed(self.procs):
+            end(proc)
         self.procs = []
 
     def __enter__(self):
@@ -139,13 +132,7 @@ class DesktopSession:
         try:
             yield proc
         finally:
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            end(proc)
 
     def run(self, argv, **kwargs):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, **kwargs)
@@ -191,8 +178,19 @@ class DesktopSession:
             argv += ["--repeat", str(repeat), "--delay", "80"]
         self.run(argv + [str(button)], check=True)
 
-    def tray_owner_exists(self):
-        return self._tray_owned()
+    def click_at(self, x, y, button=1):
+        self.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        time.sleep(0.15)
+        self.run(["xdotool", "click", str(button)], check=True)
+
+    def visible_windows(self, pid=None, name=None):
+        """Ids of the windows on the screen, of process pid and/or whose name matches."""
+        argv = ["xdotool", "search", "--onlyvisible"]
+        if pid is not None:
+            argv += ["--pid", str(pid)]
+        if name is not None:
+            argv += ["--name", name]
+        return self.run(argv).stdout.split()
 
     def window_exists(self, wid):
         return self.run(["xwininfo", "-id", wid]).returncode == 0
@@ -221,8 +219,7 @@ class DesktopSession:
     def popup_menu(self, pid, timeout=5):
         """Geometry of the visible popup menu of pid, once it shows."""
         def menu():
-            for wid in self.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                 str(pid)]).stdout.split():
+            for wid in self.visible_windows(pid):
                 info = self.run(["xwininfo", "-id", wid]).stdout
                 if "Override Redirect State: yes" in info and "IsViewable" in info:
                     geo = self.window_geometry(wid)
@@ -280,6 +277,18 @@ class DesktopSession:
                 return
             time.sleep(0.05)
         raise RuntimeError("timed out waiting for " + what)
+
+
+def end(proc, timeout=5):
+    """Ends proc if it still runs: SIGTERM (the program then shuts down in order), and
+    SIGKILL if that hangs."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
 
 
 def wait_for(predicate, timeout=10, interval=0.05):

@@ -12,22 +12,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession, wait_for  # noqa: E402
-
-
-def pixels(path, x, y, w, h):
-    """The RGB pixels of a rectangle of a picture, by ImageMagick's text output."""
-    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                          "-depth", "8", "txt:-"], capture_output=True, text=True,
-                         check=True).stdout
-    result = []
-    for line in out.splitlines()[1:]:
-        rgb = line.split("(", 1)[1].split(")", 1)[0].split(",")[:3]
-        result.append(tuple(int(float(v)) for v in rgb))
-    return result
+from screen import box_pixels  # noqa: E402
 
 
 def about_windows(session):
-    return visible_named(session, "About")
+    return session.visible_windows(name="^About$")
 
 
 def open_about(session, pid):
@@ -40,11 +29,6 @@ def open_about(session, pid):
         session.run(["xdotool", "key", key], check=True)
         time.sleep(0.1)
     return wait_for(lambda: about_windows(session), 5)
-
-
-def visible_named(session, name):
-    out = session.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name]).stdout
-    return out.split()
 
 
 def main():
@@ -74,12 +58,12 @@ def main():
                   "the dialog is centred (at %d,%d)" % (x, y))
 
             # The link lines are red: look for red in the panel's lower part.
-            lower = pixels(shot, x + 12, y + 10 + 225 - 70, 250, 60)
+            lower = box_pixels(shot, x + 12, y + 10 + 225 - 70, 250, 60)
             red = [p for p in lower if p[0] > 180 and p[1] < 80 and p[2] < 80]
             check(len(red) > 30, "red link text in the panel (%d red pixels)" % len(red))
             # The picture sits at the panel's top left: it differs from the background.
-            background = pixels(shot, x + 150, y + 5, 1, 1)[0]
-            picture = pixels(shot, x + 20, y + 20, 32, 32)
+            background = box_pixels(shot, x + 150, y + 5, 1, 1)[0]
+            picture = box_pixels(shot, x + 20, y + 20, 32, 32)
             check(sum(1 for p in picture if p != background) > 100, "the picture is drawn")
 
             tree = session.accessible()
@@ -126,7 +110,7 @@ def main():
                     time.sleep(0.5)
                     pic_shot = session.screenshot(os.path.join(artifacts, "about_picture.png"))
                     x, y, _, _ = session.window_geometry(found[0])
-                    inside = pixels(pic_shot, x + 20, y + 20, 48, 48)
+                    inside = box_pixels(pic_shot, x + 20, y + 20, 48, 48)
                     magenta = sum(1 for p in inside if p == (255, 0, 255))
                     check(magenta == 48 * 48, "the bitmap is shown at the panel's top left "
                           "(%d of %d pixels)" % (magenta, 48 * 48))
@@ -138,13 +122,13 @@ def main():
                     f.write(b"BM but no bitmap")
                 found = open_about(session, app.pid)
                 check(not found, "no about box for a picture that cannot be loaded")
-                boxes = wait_for(lambda: visible_named(session, "quorle"), 5)
+                boxes = wait_for(lambda: session.visible_windows(name="^quorle$"), 5)
                 check(bool(boxes), "the error is shown in a message box")
                 session.screenshot(os.path.join(artifacts, "about_error.png"))
                 if boxes:
                     session.run(["xdotool", "windowfocus", "--sync", boxes[0]])
                     session.run(["xdotool", "key", "Return"], check=True)
-                    check(bool(wait_for(lambda: not visible_named(session, "quorle"), 5)),
+                    check(bool(wait_for(lambda: not session.visible_windows(name="^quorle$"), 5)),
                           "the message box closes")
                 check(app.poll() is None, "the program runs on after the error")
         finally:

@@ -7,28 +7,13 @@ Ended by SIGTERM instead, the program stores nothing."""
 
 import math
 import os
-import struct
 import sys
 import tempfile
 import time
-import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import DesktopSession, wait_for  # noqa: E402
-
-RATE = 44100
-SOUND_NAME = "33789__mirel__5-beep-c.wav"
-
-
-def wav_frames(path):
-    with wave.open(path, "rb") as w:
-        assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, RATE), path
-        return w.readframes(w.getnframes())
-
-
-def samples(raw):
-    return [s for (s,) in struct.iter_unpack("<h", raw[:len(raw) // 2 * 2])]
-
+from harness import DesktopSession, end  # noqa: E402
+from sound import RATE, SOUND_NAME, find_once, samples, wav_frames, write_wav  # noqa: E402
 
 def heard(capture_path, sound, what):
     """Seconds from the first to the last non-silent sample; the sound must be in the
@@ -38,11 +23,8 @@ def heard(capture_path, sound, what):
     values = samples(capture)
     loud = [i for i, s in enumerate(values) if s]
     assert loud, "%s: the capture is silent" % what
-    span = (loud[-1] - loud[0] + 1) / RATE
-    at = capture.find(sound)
-    assert at >= 0 and capture.find(sound, at + 1) < 0, \
-        "%s: the sound is not in the capture once, bit for bit" % what
-    return span
+    find_once(capture, sound, what)
+    return (loud[-1] - loud[0] + 1) / RATE
 
 
 def run_once(session, binary, argv_tail, capture, artifacts, name, ending="menu",
@@ -69,9 +51,7 @@ def run_once(session, binary, argv_tail, capture, artifacts, name, ending="menu"
         return app.wait(10)
     finally:
         session.stop_recording()
-        if app.poll() is None:
-            app.kill()
-            app.wait()
+        end(app)
 
 
 def main():
@@ -112,11 +92,7 @@ def main():
         os.makedirs(folder)
         mine = os.path.join(folder, "b\u00e9ep  .wav")
         tone = [int(8000 * math.sin(2 * math.pi * 440 * i / RATE)) for i in range(RATE // 2)]
-        with wave.open(mine, "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(RATE)
-            w.writeframes(struct.pack("<%dh" % len(tone), *tone))
+        write_wav(mine, tone)
         with open(conf, "wb") as f:
             f.write(b"[Setup]\nsoundfilename=\"" + mine.encode() + b"\"\n")
         capture = os.path.join(artifacts, "settings_second_run.raw")

@@ -7,46 +7,26 @@ import math
 import os
 import random
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession  # noqa: E402
+from sound import RATE, find_once, installed_copy, read, samples, write_wav  # noqa: E402
 
-RATE = 44100
-SOUND_NAME = "33789__mirel__5-beep-c.wav"
-
-
-def make_wav(path, seconds, seed):
+def noisy_tone(seconds, seed):
     """A tone with noise on it, so that every stretch of it is unique in a capture."""
     rnd = random.Random(seed)
-    n = int(seconds * RATE)
-    samples = [int(9000 * math.sin(2 * math.pi * 523.25 * i / RATE)) + rnd.randint(-3000, 3000)
-               for i in range(n)]
-    data = struct.pack("<%dh" % n, *samples)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(data)
-    return data
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
+    return [int(9000 * math.sin(2 * math.pi * 523.25 * i / RATE)) + rnd.randint(-3000, 3000)
+            for i in range(int(seconds * RATE))]
 
 
 def check_played_once(capture, data, what):
-    at = capture.find(data)
-    assert at >= 0 and at % 2 == 0, "%s: the sound is not in the capture bit for bit" % what
-    assert capture.find(data, at + 1) < 0, "%s: the sound was played twice" % what
+    at = find_once(capture, data, what)
     rest = capture[:at] + capture[at + len(data):]
-    loud = sum(1 for (s,) in struct.iter_unpack("<h", rest[:len(rest) // 2 * 2]) if s)
+    loud = sum(1 for s in samples(rest) if s)
     assert loud == 0, "%s: %d other samples were heard besides the sound" % (what, loud)
     return at // 2 / RATE
 
@@ -58,13 +38,9 @@ def main():
     timed_player = os.path.join(build, "tests", "wav_play_timed")
     work = tempfile.mkdtemp(prefix="quorle-sound-")
     # The installed layout: the default sound lives in ../sounds beside bin/.
-    os.makedirs(os.path.join(work, "bin"))
-    os.makedirs(os.path.join(work, "sounds"))
-    app = os.path.join(work, "bin", "quorle")
-    shutil.copy2(binary, app)
-    alarm = make_wav(os.path.join(work, "sounds", SOUND_NAME), 0.6, 1)
+    app, alarm = installed_copy(binary, work, noisy_tone(0.6, 1))
     one_second_path = os.path.join(work, "one_second.wav")
-    one_second = make_wav(one_second_path, 1.0, 2)
+    one_second = write_wav(one_second_path, noisy_tone(1.0, 2))
 
     with DesktopSession(pulse=True) as session:
         # The alarm: once, bit for bit, and nothing after it.

@@ -13,23 +13,16 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession, wait_for  # noqa: E402
-from test_sound_alarm import SOUND_NAME, make_wav  # noqa: E402
-
-
-def visible_windows(session, pid):
-    return session.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)]).stdout.split()
+from sound import installed_copy  # noqa: E402
+from test_sound_alarm import noisy_tone  # noqa: E402
 
 
 def run_alarm(session, work, name, with_sound):
     """Starts quorle -s0.5 from a fresh installed layout; returns the process, its tray icon
     window and its output log, once the alarm and the 3 s balloon are over."""
     root = os.path.join(work, name)
-    os.makedirs(os.path.join(root, "bin"))
-    os.makedirs(os.path.join(root, "sounds"))
-    app = os.path.join(root, "bin", "quorle")
-    shutil.copy2(os.environ["QUORLE_BIN"], app)
-    if with_sound:
-        make_wav(os.path.join(root, "sounds", SOUND_NAME), 2.0, 3)
+    app, _ = installed_copy(os.environ["QUORLE_BIN"], root,
+                            noisy_tone(2.0, 3) if with_sound else None)
     log = os.path.join(root, "out.log")
     proc = session.popen([app, "-s0.5"], cwd=os.path.join(root, "bin"),
                          extra_env={"ALSA_CONFIG_PATH": os.path.join(work, "empty.conf")},
@@ -47,11 +40,11 @@ def main():
         proc, icon, log = run_alarm(session, work, "nodevice", with_sound=True)
         try:
             assert proc.poll() is None, "quorle ended with %s" % proc.returncode
-            others = [w for w in visible_windows(session, proc.pid) if w != icon]
+            others = [w for w in session.visible_windows(proc.pid) if w != icon]
             assert not others, "something was shown after the alarm: %s" % others
             # Still responsive: a double click on the icon brings up the main window.
             session.click_window(icon, repeat=2)
-            assert wait_for(lambda: [w for w in visible_windows(session, proc.pid)
+            assert wait_for(lambda: [w for w in session.visible_windows(proc.pid)
                                      if w != icon], timeout=5), "no main window on double click"
         finally:
             proc.terminate()
@@ -65,7 +58,7 @@ def main():
         shutil.rmtree(os.path.join(session.env["HOME"], ".config", "Kestum"), ignore_errors=True)
         proc, icon, log = run_alarm(session, work, "missing", with_sound=False)
         try:
-            assert [w for w in visible_windows(session, proc.pid) if w != icon], \
+            assert [w for w in session.visible_windows(proc.pid) if w != icon], \
                 "the missing sound file was not reported"
         finally:
             proc.terminate()

@@ -46,9 +46,7 @@ def main():
             assert menu, "the tray menu did not open"
             session.screenshot(os.path.join(ARTIFACTS, "alarm_menu.png"))
             x, y, w, h = menu
-            session.run(["xdotool", "mousemove", str(x + w // 2), str(y + h - 12)], check=True)
-            time.sleep(0.2)
-            session.run(["xdotool", "click", "1"], check=True)
+            session.click_at(x + w // 2, y + h - 12)
             rc = app.wait(10)
             assert rc == 0, "exit code %d" % rc
             assert wait_for(lambda: not session.window_exists(icon), 3), "icon still there"

@@ -6,36 +6,14 @@ QUORLE_ARTIFACTS."""
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession, wait_for  # noqa: E402
+from screen import load_rgb, rows as pixel_rows  # noqa: E402
 
 BIN = os.environ.get("QUORLE_BIN", "quorle")
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS") or os.path.join(os.getcwd(), "artifacts")
-
-
-def read_ppm(data):
-    """(width, height, rows of (r, g, b)) from a binary PPM."""
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos)
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    pos += 1
-    assert fields[0] == b"P6" and fields[3] == b"255", fields
-    w, h = int(fields[1]), int(fields[2])
-    px = data[pos:pos + 3 * w * h]
-    return w, h, [[tuple(px[3 * (y * w + x):3 * (y * w + x) + 3]) for x in range(w)]
-                  for y in range(h)]
 
 
 def is_white(p):
@@ -70,9 +48,8 @@ class Icon:
                         self.crop], check=True)
         subprocess.run(["convert", self.crop, "-filter", "point", "-resize", "1000%",
                         os.path.join(ARTIFACTS, "tray_icon_%s_x10.png" % name)], check=True)
-        ppm = subprocess.run(["convert", self.crop, "ppm:-"], check=True,
-                             capture_output=True).stdout
-        self.w, self.h, self.rows = read_ppm(ppm)
+        image = load_rgb(self.crop)
+        self.w, self.h, self.rows = image[0], image[1], pixel_rows(image)
         # The picture: the rows and columns with some of its black in them (the tray's own
         # background, and a balloon's edge reaching over the window, are light).
         rows = [y for y in range(self.h) if any(is_dark(p) for p in self.rows[y])]

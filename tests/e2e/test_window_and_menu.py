@@ -42,12 +42,6 @@ def open_menu(session, app, icon, name):
     return menu, menu_rows(shot, menu)
 
 
-def click_at(session, x, y, button=1):
-    session.run(["xdotool", "mousemove", str(x), str(y)], check=True)
-    time.sleep(0.15)
-    session.run(["xdotool", "click", str(button)], check=True)
-
-
 def labels(session):
     return [i for i in session.accessible() if i["role"] == "label" and i["showing"]]
 
@@ -67,19 +61,17 @@ def main():
             menu, rows = open_menu(session, app, icon, "menu_at_start.png")
             assert [enabled for _, enabled in rows] == \
                 [True, True, True, True, False, False, True, True, True], rows
-            assert not session.run(["xdotool", "search", "--onlyvisible", "--name",
-                                    CAPTION]).stdout.strip(), "window shown by a click"
+            assert not session.visible_windows(name=CAPTION), "window shown by a click"
 
             # "Set/add 1 min" starts a minute.
-            click_at(session, menu[0] + menu[2] // 2, rows[1][0])
+            session.click_at(menu[0] + menu[2] // 2, rows[1][0])
             hint = session.tooltip_of(icon)
             assert hint in ("1 min, 0 sec", "59 sec", "58 sec"), hint
 
             # A double click shows the window on the Timer page, counting down in green.
             time.sleep(0.7)
             session.click_window(icon, button=1, repeat=2)
-            window = wait_for(lambda: session.run(["xdotool", "search", "--onlyvisible",
-                                                   "--name", CAPTION]).stdout.split(), 5)
+            window = wait_for(lambda: session.visible_windows(name=CAPTION), 5)
             assert window, "the double click did not show the window"
             window = window[0]
             time.sleep(0.5)
@@ -99,7 +91,7 @@ def main():
                           key=lambda i: i["box"][0])
             assert len(plus) == 4, plus
             bx, by, bw, bh = plus[2]["box"]
-            click_at(session, bx + bw // 2, by + bh // 2, button=3)
+            session.click_at(bx + bw // 2, by + bh // 2, button=3)
             time.sleep(0.5)
             after = digits(session)
             assert int(after[2]) == int(before[2]) + 1, (before, after)
@@ -107,14 +99,13 @@ def main():
 
             # Minimising hides the window from the screen.
             session.run(["xdotool", "windowminimize", window], check=True)
-            assert wait_for(lambda: not session.run(["xdotool", "search", "--onlyvisible",
-                                                     "--name", CAPTION]).stdout.strip(), 5), \
+            assert wait_for(lambda: not session.visible_windows(name=CAPTION), 5), \
                 "the minimised window is still on the screen"
 
             # "E&xit" ends the program.
             menu, rows = open_menu(session, app, icon, "menu_counting.png")
             assert [enabled for _, enabled in rows][4:6] == [True, False], rows
-            click_at(session, menu[0] + menu[2] // 2, rows[-1][0])
+            session.click_at(menu[0] + menu[2] // 2, rows[-1][0])
             assert app.wait(10) == 0
     print("1 passed, 0 failed")
 
