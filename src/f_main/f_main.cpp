@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -28,26 +27,14 @@
 
 namespace {
 
-QColor toQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// A fixed-pitch font about 47 pixels high for the digits: the first the system has.
+// A fixed-pitch font about 47 pixels high for the digits: the first of these the system
+// has, or its own monospace font.
 QFont digitFont() {
     QFont font;
-    const QStringList candidates = {QStringLiteral("DejaVu Sans Mono"),
-                                    QStringLiteral("Liberation Mono"),
-                                    QStringLiteral("Courier New")};
-    const QStringList families = QFontDatabase::families();
-    bool found = false;
-    for (const QString& family : candidates) {
-        if (families.contains(family)) {
-            font.setFamily(family);
-            found = true;
-            break;
-        }
-    }
-    if (!found) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFixedPitch(true);
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("Courier New")});
     font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
     font.setPixelSize(47);
     return font;
 }
@@ -305,9 +292,8 @@ void Tform_main::FormCreate() {
     TrayIcon_main->setIcon(applicationIcon());
     LoadSettings(*FileNameEdit_sound, IconSize);
 
+    // Bmp_Count exists since the window's construction; the drawing sizes it to IconSize.
     Icon_Count = applicationIcon();
-    Bmp_Count = QImage(IconSize, IconSize, QImage::Format_RGB888);
-    Bmp_Count.fill(Qt::black);
 
     // The window ends 10 pixels beyond its OK button.
     resize(button_ok->x() + button_ok->width() + 10, button_ok->y() + button_ok->height() + 10);
@@ -472,7 +458,7 @@ void Tform_main::SetDigitColour(TColor colour) {
     digitColour_ = colour;
     for (QLabel* label : {l_days, l_hours, l_min, l_sec}) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, toQColor(colour));
+        palette.setColor(QPalette::WindowText, ToQColor(colour));
         label->setPalette(palette);
     }
 }

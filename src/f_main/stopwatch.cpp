@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QPen>
 
-namespace {
-
 QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+namespace {
 
 // The picture is laid out in the box convention of a Windows-style canvas, mapped here onto
 // QPainter's own. Canvas coordinates name pixels; Qt's integer coordinates are the pixel

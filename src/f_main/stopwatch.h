@@ -2,10 +2,14 @@
 
 // The stopwatch picture of the tray icon.
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 
 #include "countdown_engine.h"
+
+// A 0x00BBGGRR colour as Qt's.
+QColor ToQColor(TColor c);
 
 // Draws the stopwatch for aSec remaining seconds with the dial in aColor into bmp, a
 // 24-bit picture that is sized to W x W and reused between calls. The hand stands
