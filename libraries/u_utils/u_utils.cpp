@@ -1,5 +1,6 @@
 #include "u_utils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -164,6 +165,12 @@ std::string ExtractFileDir(const std::string& aFileName) {
         path.pop_back();
     }
     return path;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::int32_t StrToInt(const std::string& text) {

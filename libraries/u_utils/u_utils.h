@@ -59,6 +59,9 @@ std::string ExtractFilePath(const std::string& aFileName);
 // a ":" or another separator ("C:\a\x.wav" gives "C:\a", "C:\x.wav" gives "C:\").
 std::string ExtractFileDir(const std::string& aFileName);
 
+// Whether two texts are equal, ASCII letters compared without regard to case.
+bool SameText(std::string_view a, std::string_view b);
+
 // Text to a signed 32-bit integer; throws std::runtime_error
 // ""abc" is an invalid integer" for anything else, the empty text included.
 std::int32_t StrToInt(const std::string& text);

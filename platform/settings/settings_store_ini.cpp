@@ -16,17 +16,9 @@
 #include <sys/file.h>
 
 #include "settings_store.h"
+#include "u_utils.h"
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 QString ConfigHome() {
     // The XDG rule: an unset, empty or relative XDG_CONFIG_HOME means ~/.config.
@@ -46,7 +38,7 @@ QString IniFileFor(const std::string& fileName) {
         if (end > start) parts.push_back(fileName.substr(start, end - start));
         start = end + 1;
     }
-    if (!parts.empty() && EqualsIgnoringCase(parts.front(), "software")) parts.erase(parts.begin());
+    if (!parts.empty() && SameText(parts.front(), "software")) parts.erase(parts.begin());
     if (parts.empty()) return {};
     QString path = ConfigHome();
     for (const std::string& part : parts)

@@ -34,6 +34,3 @@ private:
 // the values the build was configured with elsewhere. Never fails: what cannot be read
 // reads as empty.
 std::unique_ptr<VersionInfo> ReadVersionInfo(const std::string& exePath);
-
-// One value of the program file at exePath, read afresh.
-std::string GetVersionValue(const std::string& exePath, const std::string& key);

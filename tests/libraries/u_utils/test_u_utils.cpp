@@ -135,6 +135,13 @@ TEST(FileNames, BareNamePathAndDir) {
     EXPECT_EQ(ExtractFileDir("beep.wav"), "");
 }
 
+TEST(SameText, IgnoresTheCaseOfLettersOnly) {
+    EXPECT_TRUE(SameText("LegalCopyRight", "legalcopyright"));
+    EXPECT_TRUE(SameText("", ""));
+    EXPECT_FALSE(SameText("software", "softwar"));
+    EXPECT_FALSE(SameText("a@", "A`"));  // '@' and '`' are no case pair
+}
+
 TEST(StrToInt, AcceptsWholeNumbersOnly) {
     EXPECT_EQ(StrToInt("48"), 48);
     EXPECT_EQ(StrToInt("-7"), -7);

@@ -48,7 +48,7 @@ TEST(ReadVersionInfo, GivesTheConfiguredValues) {
     EXPECT_EQ(info->GetVersion("FileVersion"), EXPECTED_FILE_VERSION);
     EXPECT_EQ(info->GetVersion("LegalCopyRight"), EXPECTED_COPYRIGHT);
     EXPECT_EQ(info->GetVersion("Comments"), "");
-    EXPECT_EQ(GetVersionValue("/nonexistent/quorle", "fileversion"), EXPECTED_FILE_VERSION);
+    EXPECT_EQ(info->GetVersion("fileversion"), EXPECTED_FILE_VERSION);
 }
 #endif
 
