@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """A private desktop session for end-to-end tests: its own D-Bus, an Xvfb display, a real
-XEmbed tray host (trayer) and, on request, a PulseAudio null sink whose output can be
+tray host and, on request, a PulseAudio null sink whose output can be
 recorded. Everything it starts it stops again by PID, in reverse order.
 
 As a program: harness.py [--screenshot PATH] [--pulse] -- COMMAND [ARGS...] runs COMMAND
@@ -17,9 +17,19 @@ import sys
 import tempfile
 import time
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
 
 class DesktopSession:
-    def __init__(self, pulse=False, accessibility=False, window_manager=False, own_home=True):
+    TRAYS = ("xembed", "statusnotifier")
+
+    def __init__(self, pulse=False, accessibility=False, window_manager=False, own_home=True,
+                 tray="xembed"):
+        """tray: "xembed" (trayer, icons are X windows) or "statusnotifier" (the D-Bus
+        watcher of statusnotifier.py, icons are items on the session bus)."""
+        assert tray in self.TRAYS, tray
+        self.tray = tray
         self.own_home = own_home
         self.pulse = pulse
         self.window_manager = window_manager
@@ -84,9 +94,16 @@ class DesktopSession:
             self._wait(lambda: self._root_property("_NET_SUPPORTING_WM_CHECK"),
                        "the window manager")
 
-        self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype",
-                               "request", "--height", "32", "--SetDockType", "true"])
-        self._wait(self._tray_owned, "the tray host")
+        if self.tray == "statusnotifier":
+            from statusnotifier import StatusNotifierHost
+            self._spawn("watcher", ["/usr/bin/python3", os.path.join(HERE, "statusnotifier.py"),
+                                    "watcher"])
+            self.host = StatusNotifierHost(env["DBUS_SESSION_BUS_ADDRESS"])
+            self._wait(self.host.watcher_ready, "the StatusNotifier watcher")
+        else:
+            self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype",
+                                   "request", "--height", "32", "--SetDockType", "true"])
+            self._wait(self._tray_owned, "the tray host")
 
         if self.accessibility:
             self._spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -142,6 +159,10 @@ class DesktopSession:
         return path
 
     # -- the tray --------------------------------------------------------------------
+    def status_notifier_item(self, pid, timeout=15):
+        """The StatusNotifier item of pid (tray="statusnotifier")."""
+        return self.host.item_of(pid, timeout)
+
     def tray_icon_window(self, pid, timeout=10):
         """The window of pid that is embedded in the tray (its parent is not the root)."""
         found = []
@@ -198,7 +219,7 @@ class DesktopSession:
     def accessible(self, app_name="quorle"):
         """The application's accessible objects (needs accessibility=True)."""
         import json
-        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_dump.py")
+        script = os.path.join(HERE, "atspi_dump.py")
         out = self.run(["/usr/bin/python3", script, app_name], timeout=30).stdout
         return [json.loads(line) for line in out.splitlines() if line.strip()]
 

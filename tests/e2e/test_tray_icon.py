@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The stopwatch in a real XEmbed tray: crown, dial and hand while counting, a red dial in
-the alarm. Screenshots (whole screen, the icon cropped, and the icon enlarged) are kept in
+"""The stopwatch in a real tray, XEmbed and StatusNotifier: crown, dial and hand while
+counting, a red dial in the alarm. The pictures (and for XEmbed the whole screen) are kept in
 QUORLE_ARTIFACTS."""
 
 import os
@@ -10,7 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession, wait_for  # noqa: E402
-from screen import load_rgb, rows as pixel_rows  # noqa: E402
+from trays import tray_of  # noqa: E402
 
 BIN = os.environ.get("QUORLE_BIN", "quorle")
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS") or os.path.join(os.getcwd(), "artifacts")
@@ -33,25 +33,13 @@ def is_dark(p):
 
 
 class Icon:
-    """The tray's icon window as captured from the screen. The tray host may give the window
-    another shape than the picture; the picture is the square of dark and drawn pixels in it."""
+    """The tray's picture: the square of dark and drawn pixels in what the tray shows (an X
+    tray may give the icon window another shape than the picture, a balloon's edge may reach
+    over it, and the tray's own background is light)."""
 
-    def __init__(self, session, wid, name):
-        self.name = name
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        self.whole = os.path.join(ARTIFACTS, "tray_icon_%s_screen.png" % name)
-        self.crop = os.path.join(ARTIFACTS, "tray_icon_%s.png" % name)
-        session.screenshot(self.whole)
-        x, y, w, h = session.window_geometry(wid)
-        self.geometry = (x, y, w, h)
-        subprocess.run(["convert", self.whole, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                        self.crop], check=True)
-        subprocess.run(["convert", self.crop, "-filter", "point", "-resize", "1000%",
-                        os.path.join(ARTIFACTS, "tray_icon_%s_x10.png" % name)], check=True)
-        image = load_rgb(self.crop)
-        self.w, self.h, self.rows = image[0], image[1], pixel_rows(image)
-        # The picture: the rows and columns with some of its black in them (the tray's own
-        # background, and a balloon's edge reaching over the window, are light).
+    def __init__(self, rows, path):
+        self.rows, self.crop = rows, path
+        self.h, self.w = len(rows), len(rows[0]) if rows else 0
         rows = [y for y in range(self.h) if any(is_dark(p) for p in self.rows[y])]
         cols = [x for x in range(self.w) if any(is_dark(r[x]) for r in self.rows)]
         self.top, self.left = (rows[0], cols[0]) if rows and cols else (0, 0)
@@ -60,6 +48,8 @@ class Icon:
 
     def pixels(self, test, x0=0.0, x1=1.0, y0=0.0, y1=1.0):
         """Pixels passing test in a part of the picture given in fractions of its size."""
+        if not self.rows:
+            return []
         left = self.left + int(x0 * self.width)
         right = max(left + 1, self.left + int(round(x1 * self.width)))
         top = self.top + int(y0 * self.height)
@@ -69,23 +59,35 @@ class Icon:
 
 
 class TrayIconTest(unittest.TestCase):
-    def run_program(self, args, name, ready):
-        with DesktopSession() as session:
+    def run_program(self, args, name, ready, tray="xembed", env=None, size=None):
+        """The picture of the tray icon once ready(icon) holds (or the last one after 15 s)."""
+        with DesktopSession(tray=tray) as session:
             log = open(os.path.join(session.dir, "quorle.log"), "w")
-            with session.program([BIN] + args, stdout=log, stderr=subprocess.STDOUT) as proc:
-                wid = session.tray_icon_window(proc.pid, timeout=15)
+            with session.program([BIN] + args, extra_env=env, stdout=log,
+                                 stderr=subprocess.STDOUT) as proc:
+                icon_of = tray_of(session, proc.pid)
                 shots = []
 
                 def captured():
-                    icon = Icon(session, wid, name)
-                    shots.append(icon)
-                    return ready(icon)
+                    shots.append(Icon(*icon_of.picture(ARTIFACTS, name, size)))
+                    return ready(shots[-1])
 
                 wait_for(captured, timeout=15, interval=0.3)
                 return shots[-1]
 
     def test_counting_shows_crown_dial_and_hand(self):
-        icon = self.run_program(["-m5"], "counting", lambda i: i.pixels(is_yellow))
+        for tray in DesktopSession.TRAYS:
+            with self.subTest(tray=tray):
+                self.check_counting(self.run_program(["-m5"], "counting_" + tray,
+                                                     lambda i: i.pixels(is_yellow), tray))
+
+    def test_alarm_turns_the_dial_red(self):
+        for tray in DesktopSession.TRAYS:
+            with self.subTest(tray=tray):
+                self.check_alarm(self.run_program(["-s1"], "alarm_" + tray,
+                                                  lambda i: len(i.pixels(is_red)) >= 20, tray))
+
+    def check_counting(self, icon):
         msg = "see " + icon.crop
         self.assertGreaterEqual(min(icon.width, icon.height), 16, msg)
         # Crown: white at the top middle.
@@ -104,8 +106,7 @@ class TrayIconTest(unittest.TestCase):
         self.assertTrue(icon.pixels(is_dark, 0.2, 0.4, 0.6, 0.8), msg)
         self.assertFalse(icon.pixels(is_red), msg)
 
-    def test_alarm_turns_the_dial_red(self):
-        icon = self.run_program(["-s1"], "alarm", lambda i: len(i.pixels(is_red)) >= 20)
+    def check_alarm(self, icon):
         msg = "see " + icon.crop
         self.assertGreaterEqual(len(icon.pixels(is_red)), 20, msg)
         # Red inside the dial on both sides of the hand, white crown and rim still there.

@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""The tray icon on a StatusNotifier tray, read and used over D-Bus as the tray does: its
+menu with the commands and their availability, its tool-tip, a command picked from the
+menu, and the item leaving the tray at "E&xit".
+"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import DesktopSession, wait_for  # noqa: E402
+from trays import tray_of  # noqa: E402
+
+BIN = os.environ.get("QUORLE_BIN", "quorle")
+CAPTION = "Kestum quorle Setup"
+# Longer than any double-click interval a desktop sets: by then a pending click has acted.
+SETTLE = 1.0
+
+
+class TrayClicksTest(unittest.TestCase):
+    def start(self, session, args=()):
+        log = open(os.path.join(session.dir, "quorle.log"), "w")
+        app = session.program([BIN, *args], stdout=log, stderr=subprocess.STDOUT)
+        proc = app.__enter__()
+        self.addCleanup(app.__exit__, None, None, None)
+        return proc, tray_of(session, proc.pid)
+
+    def window(self, session):
+        found = session.visible_windows(name=CAPTION)
+        return found[0] if found else None
+
+    def assert_no_menu(self, session, pid, what):
+        self.assertFalse(session.popup_menu(pid, timeout=SETTLE), "menu opened " + what)
+
+    def hide_with_ok(self, session, window):
+        # Where the window's client area is on the screen, inside the window manager's frame.
+        info = dict(line.strip().split(": ", 1) for line in
+                    session.run(["xwininfo", "-id", window]).stdout.splitlines()
+                    if ": " in line)
+        x, y = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
+        session.click_at(x + 333 + 37, y + 272 + 15)
+        self.assertTrue(wait_for(lambda: not self.window(session), 5), "OK did not hide")
+
+    def test_statusnotifier_menu_and_tooltip(self):
+        with DesktopSession(tray="statusnotifier") as session:
+            proc, tray = self.start(session)
+            menu = tray.item.menu()
+            labels = [e["label"] for e in menu if not e["separator"]]
+            self.assertEqual(labels, ["Setup...", "Set/add 1 min", "Set/add 10 min",
+                                      "Set/add 1 hour", "Pause", "Start", "About...",
+                                      "Contents...", "E_xit"])
+            enabled = {e["label"]: e["enabled"] for e in menu}
+            self.assertEqual((enabled["Pause"], enabled["Start"]), (False, False))
+            self.assertEqual(len(menu) - len(labels), 4, "separators")
+            self.assertEqual(wait_for(tray.tooltip, 5), "Timer is stopped!")
+
+            # The tray's menu runs the command: a minute, counting.
+            tray.item.click_menu("Set/add 1 min")
+            self.assertTrue(wait_for(lambda: tray.tooltip() in ("1 min, 0 sec", "59 sec"), 5),
+                            tray.tooltip())
+            enabled = {e["label"]: e["enabled"] for e in tray.item.menu()}
+            self.assertEqual((enabled["Pause"], enabled["Start"]), (True, False))
+
+            # "E&xit" from the tray's menu ends the program and the item leaves the tray.
+            tray.item.click_menu("E_xit")
+            self.assertEqual(proc.wait(10), 0)
+            self.assertTrue(wait_for(lambda: not session.host.items(), 5), "item stays")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
