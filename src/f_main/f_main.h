@@ -68,28 +68,6 @@ public:
     // Draws the stopwatch into Bmp_Count and hands it to the tray icon.
     void DrawIcon(double aSec, TColor aColor) override;
 
-    // Components, named as in the window's design.
-    QTabWidget* PageControl1;
-    QWidget* ts_timer;
-    QWidget* ts_setup;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label10, *Label11;
-    QLabel *l_days, *l_hours, *l_min, *l_sec;
-    QPushButton *Button_adddays, *Button_subdays, *Button_addhours, *Button_subhours;
-    QPushButton *Button_addmin, *Button_submin, *Button_addsec, *Button_subsec;
-    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
-    QPushButton* button_ok;
-    QLabel* StaticText1;
-    TFileNameEdit* FileNameEdit_sound;
-    QToolButton* sb_testsound;
-
-    QAction *Action_help_about, *Action_help_contents, *Action_timer_setup, *action_file_exit;
-    QAction *a_timer_add1m, *a_timer_add10m, *a_timer_add1h;
-    QAction *a_timer_pause, *a_timer_start, *a_timer_reset;
-    QList<QAction*> ActionList_main;
-    QMenu* PopupMenu_main;
-    QSystemTrayIcon* TrayIcon_main;
-    QTimer* Timer_main;
-
     // The help database's base location, relative to the working directory.
     QString HelpBaseURL = QStringLiteral("file://../html/");
     // Opens an address with the desktop's default handler; tests record instead.
@@ -117,9 +95,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // f_main.cpp: creation, destruction and what the countdown writes.
     void FormCreate();
     void FormDestroy();
+    void setNormalState();
+    // f_main_design.cpp: the window, its two pages and the tray's menu.
     void createDesign();
+    // f_main_commands.cpp: the action list.
     void createActions();
     QAction* createAction(const char* name, const char* category, const QString& caption,
                           const QString& hint, void (Tform_main::*handler)());
@@ -136,6 +118,32 @@ private:
     void ShowBalloonHint() override;
     void ProcessMessages() override;
     void PlayAlarmSound() override;
+
+    // f_main_tray.cpp: the tray icon, its clicks and its picture.
+    void createTray();
+    static QIcon applicationIcon();
+
+    // Components, named as in the window's design; tests find them by these object names.
+    QTabWidget* PageControl1;
+    QWidget* ts_timer;
+    QWidget* ts_setup;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label10, *Label11;
+    QLabel *l_days, *l_hours, *l_min, *l_sec;
+    QPushButton *Button_adddays, *Button_subdays, *Button_addhours, *Button_subhours;
+    QPushButton *Button_addmin, *Button_submin, *Button_addsec, *Button_subsec;
+    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    QPushButton* button_ok;
+    QLabel* StaticText1;
+    TFileNameEdit* FileNameEdit_sound;
+    QToolButton* sb_testsound;
+
+    QAction *Action_help_about, *Action_help_contents, *Action_timer_setup, *action_file_exit;
+    QAction *a_timer_add1m, *a_timer_add10m, *a_timer_add1h;
+    QAction *a_timer_pause, *a_timer_start, *a_timer_reset;
+    QList<QAction*> ActionList_main;
+    QMenu* PopupMenu_main;
+    QSystemTrayIcon* TrayIcon_main;
+    QTimer* Timer_main;
 
     QTimer* clickTimer_;
     QImage shownPicture_;

@@ -19,6 +19,7 @@
 
 #include "f_main/f_main.h"
 #include "fake_clock.h"
+#include "find_child.h"
 #include "quorle/app_errors.h"
 
 namespace {
@@ -57,22 +58,28 @@ protected:
             [this](const QString&, const QString& text, int) { balloons.push_back(text); });
     }
     void Init(std::vector<std::string> params = {}) { form->Init(params); }
-
-    QString Hint() const { return form->TrayIcon_main->toolTip(); }
-    QStringList Digits() const {
-        return {form->l_days->text(), form->l_hours->text(), form->l_min->text(),
-                form->l_sec->text()};
+    template <class T>
+    T* Get(const char* name) const {
+        return FindChild<T>(*form, name);
     }
-    QColor DigitColour() const { return form->l_min->palette().color(QPalette::WindowText); }
+
+    QString Hint() const { return Get<QSystemTrayIcon>("TrayIcon_main")->toolTip(); }
+    QStringList Digits() const {
+        return {Get<QLabel>("l_days")->text(), Get<QLabel>("l_hours")->text(),
+                Get<QLabel>("l_min")->text(), Get<QLabel>("l_sec")->text()};
+    }
+    QColor DigitColour() const {
+        return Get<QLabel>("l_min")->palette().color(QPalette::WindowText);
+    }
     double LeftSeconds() const { return form->Engine.Time_Remaining * 86400; }
     void Tick(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.2) {
             clock.Advance(0.2);
-            if (form->Timer_main->isActive()) form->Timer_mainTimer();
+            if (Get<QTimer>("Timer_main")->isActive()) form->Timer_mainTimer();
         }
     }
     void ToAlarm() {
-        form->a_timer_add1m->trigger();
+        Get<QAction>("a_timer_add1m")->trigger();
         Tick(60.2);
         ASSERT_EQ(form->Engine.State, STATE_FIRE);
     }
@@ -101,11 +108,11 @@ TEST_P(StartUpTest, TheCommandLinePresetsAndStarts) {
     EXPECT_EQ(form->Engine.State, GetParam().state);
     EXPECT_EQ(Hint(), QString::fromLatin1(GetParam().hint));
     EXPECT_EQ(Digits(), GetParam().digits);
-    EXPECT_EQ(form->Timer_main->isActive(), GetParam().state == STATE_ACTIVE);
+    EXPECT_EQ(Get<QTimer>("Timer_main")->isActive(), GetParam().state == STATE_ACTIVE);
     EXPECT_EQ(DigitColour(),
               GetParam().state == STATE_ACTIVE ? QColor(0, 0x80, 0) : QColor(Qt::black));
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->TrayIcon_main->isVisible());
+    EXPECT_TRUE(Get<QSystemTrayIcon>("TrayIcon_main")->isVisible());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -137,7 +144,7 @@ TEST_F(MainWindowTest, AQuickSpanRingsOnTheFirstTickThatFindsNothingLeft) {
     EXPECT_EQ(balloons, std::vector<QString>{"Time is up!"});
     EXPECT_EQ(form->BalloonTimeout, 3000);
     EXPECT_EQ(DigitColour(), QColor(Qt::red));
-    EXPECT_FALSE(form->Timer_main->isActive());  // no periodic work in the alarm
+    EXPECT_FALSE(Get<QTimer>("Timer_main")->isActive());  // no periodic work in the alarm
     Tick(5);
     EXPECT_EQ(balloons.size(), 1u);
 }
@@ -146,34 +153,40 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     Init();
     EXPECT_EQ(form->windowTitle(), "Kestum test_f_main Setup");  // the running program's name
     EXPECT_EQ(form->size(), QSize(418, 312));
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_timer);
-    EXPECT_EQ(form->PageControl1->tabText(0), "Timer");
-    EXPECT_EQ(form->PageControl1->tabText(1), "Setup");
-    EXPECT_EQ(form->l_min->geometry(), QRect(216, 60, 60, 50));
-    EXPECT_EQ(form->Button_subsec->geometry(), QRect(344, 121, 30, 25));
-    EXPECT_EQ(form->button_ok->geometry(), QRect(333, 272, 75, 30));
-    EXPECT_TRUE(form->button_ok->isDefault());
-    EXPECT_TRUE(form->l_days->font().fixedPitch());
-    EXPECT_NEAR(QFontMetrics(form->l_days->font()).height(), 47, 12);
-    EXPECT_EQ(form->SpeedButton2->defaultAction(), form->a_timer_start);
-    EXPECT_EQ(form->sb_testsound->text(), "Test sound...");
-    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), form->SpeedButton1->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form->SpeedButton1, &tip);
+    EXPECT_EQ(Get<QTabWidget>("PageControl1")->currentWidget(), Get<QWidget>("ts_timer"));
+    EXPECT_EQ(Get<QTabWidget>("PageControl1")->tabText(0), "Timer");
+    EXPECT_EQ(Get<QTabWidget>("PageControl1")->tabText(1), "Setup");
+    EXPECT_EQ(Get<QLabel>("l_min")->geometry(), QRect(216, 60, 60, 50));
+    EXPECT_EQ(Get<QPushButton>("Button_subsec")->geometry(), QRect(344, 121, 30, 25));
+    EXPECT_EQ(Get<QPushButton>("button_ok")->geometry(), QRect(333, 272, 75, 30));
+    EXPECT_TRUE(Get<QPushButton>("button_ok")->isDefault());
+    EXPECT_TRUE(Get<QLabel>("l_days")->font().fixedPitch());
+    EXPECT_NEAR(QFontMetrics(Get<QLabel>("l_days")->font()).height(), 47, 12);
+    EXPECT_EQ(Get<QToolButton>("SpeedButton2")->defaultAction(), Get<QAction>("a_timer_start"));
+    EXPECT_EQ(Get<QToolButton>("sb_testsound")->text(), "Test sound...");
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5),
+                   Get<QToolButton>("SpeedButton1")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Get<QToolButton>("SpeedButton1"), &tip);
     EXPECT_FALSE(QToolTip::isVisible());  // no tool-tips anywhere on the window
 
     QStringList menu;
-    for (QAction* a : form->PopupMenu_main->actions()) menu << (a->isSeparator() ? "-" : a->text());
+    for (QAction* a : Get<QMenu>("PopupMenu_main")->actions())
+        menu << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(menu,
               (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min", "Set/add 1 hour",
                            "-", "Pause", "Start", "-", "About...", "Contents...", "-", "E&xit"}));
-    EXPECT_EQ(form->ActionList_main.size(), 10);
-    EXPECT_EQ(form->action_file_exit->property("category").toString(), "File");
-    EXPECT_EQ(form->action_file_exit->statusTip(), "Exit|Quits the application");
-    EXPECT_EQ(form->a_timer_add10m->statusTip(), "Set/add 10 minutes to current timer");
+    int actions = 0;  // the action list: the window's actions, each with a category
+    for (QAction* a : form->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        actions += a->property("category").isValid();
+    }
+    EXPECT_EQ(actions, 10);
+    EXPECT_EQ(Get<QAction>("action_file_exit")->property("category").toString(), "File");
+    EXPECT_EQ(Get<QAction>("action_file_exit")->statusTip(), "Exit|Quits the application");
+    EXPECT_EQ(Get<QAction>("a_timer_add10m")->statusTip(), "Set/add 10 minutes to current timer");
     // Right after start-up with nothing set, the menu shows Pause and Start greyed.
-    EXPECT_FALSE(form->a_timer_pause->isEnabled());
-    EXPECT_FALSE(form->a_timer_start->isEnabled());
-    EXPECT_FALSE(form->a_timer_reset->isEnabled());
+    EXPECT_FALSE(Get<QAction>("a_timer_pause")->isEnabled());
+    EXPECT_FALSE(Get<QAction>("a_timer_start")->isEnabled());
+    EXPECT_FALSE(Get<QAction>("a_timer_reset")->isEnabled());
 }
 
 // --- The +/- buttons ------------------------------------------------------------------
@@ -206,7 +219,7 @@ TEST_P(PlusMinusTest, AnyMouseButtonAddsItsAmountOncePerPressAndKeepsTheState) {
             EXPECT_TRUE(Hint().endsWith(" (paused)"));
 
             // Running: the end moves, still running.
-            form->a_timer_start->trigger();
+            Get<QAction>("a_timer_start")->trigger();
             QTest::mousePress(button, m, k);
             QTest::mouseRelease(button, m, k);
             EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
@@ -225,26 +238,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, SecondsMinusWhileStoppedWithNothingSetChangesNothing) {
     Init();
-    QTest::mouseClick(form->Button_subsec, Qt::LeftButton);
+    QTest::mouseClick(Get<QPushButton>("Button_subsec"), Qt::LeftButton);
     EXPECT_EQ(Hint(), "Timer is stopped!");
     EXPECT_EQ(Digits(), (QStringList{"0", "00", "00", "00"}));
-    EXPECT_FALSE(form->a_timer_start->isEnabled());
+    EXPECT_FALSE(Get<QAction>("a_timer_start")->isEnabled());
 }
 
 TEST_F(MainWindowTest, MinutesPlusWhileStoppedShowsAPausedMinute) {
     Init();
-    QTest::mouseClick(form->Button_addmin, Qt::LeftButton);
+    QTest::mouseClick(Get<QPushButton>("Button_addmin"), Qt::LeftButton);
     EXPECT_EQ(form->Engine.State, STATE_INACTIVE);
     EXPECT_EQ(Digits(), (QStringList{"0", "00", "01", "00"}));
     EXPECT_EQ(DigitColour(), QColor(Qt::black));
     EXPECT_EQ(Hint(), "1 min, 0 sec (paused)");
-    EXPECT_TRUE(form->a_timer_start->isEnabled());
-    EXPECT_TRUE(form->a_timer_reset->isEnabled());
+    EXPECT_TRUE(Get<QAction>("a_timer_start")->isEnabled());
+    EXPECT_TRUE(Get<QAction>("a_timer_reset")->isEnabled());
 }
 
 TEST_F(MainWindowTest, HoursMinusWhileCountingTenMinutesRingsAtOnce) {
     Init({"-m10"});
-    QTest::mouseClick(form->Button_subhours, Qt::LeftButton);
+    QTest::mouseClick(Get<QPushButton>("Button_subhours"), Qt::LeftButton);
     EXPECT_EQ(form->Engine.State, STATE_FIRE);
     EXPECT_EQ(balloons.size(), 1u);
 }
@@ -252,28 +265,28 @@ TEST_F(MainWindowTest, HoursMinusWhileCountingTenMinutesRingsAtOnce) {
 TEST_F(MainWindowTest, PlusOrMinusInTheAlarmRepeatsIt) {
     Init();
     ToAlarm();
-    QTest::mouseClick(form->Button_addmin, Qt::RightButton);
+    QTest::mouseClick(Get<QPushButton>("Button_addmin"), Qt::RightButton);
     EXPECT_EQ(form->Engine.State, STATE_FIRE);
     EXPECT_EQ(balloons.size(), 2u);
-    EXPECT_TRUE(form->a_timer_start->isEnabled());
-    form->a_timer_start->trigger();
+    EXPECT_TRUE(Get<QAction>("a_timer_start")->isEnabled());
+    Get<QAction>("a_timer_start")->trigger();
     EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
     EXPECT_EQ(Digits(), (QStringList{"0", "00", "01", "00"}));
 
     Tick(60.2);
-    QTest::mouseClick(form->Button_submin, Qt::MiddleButton);
+    QTest::mouseClick(Get<QPushButton>("Button_submin"), Qt::MiddleButton);
     EXPECT_EQ(form->Engine.State, STATE_FIRE);
     EXPECT_EQ(balloons.size(), 4u);
-    EXPECT_FALSE(form->a_timer_start->isEnabled());
+    EXPECT_FALSE(Get<QAction>("a_timer_start")->isEnabled());
 }
 
 TEST_F(MainWindowTest, SpaceOrEnterOnAFocusedButtonDoesNothing) {
     Init();
     form->show();
-    form->Button_addmin->setFocus();
-    QTest::keyClick(form->Button_addmin, Qt::Key_Space);
-    QTest::keyClick(form->Button_addmin, Qt::Key_Return);
-    QTest::keyClick(form->Button_addmin, Qt::Key_Enter);
+    Get<QPushButton>("Button_addmin")->setFocus();
+    QTest::keyClick(Get<QPushButton>("Button_addmin"), Qt::Key_Space);
+    QTest::keyClick(Get<QPushButton>("Button_addmin"), Qt::Key_Return);
+    QTest::keyClick(Get<QPushButton>("Button_addmin"), Qt::Key_Enter);
     EXPECT_EQ(Hint(), "Timer is stopped!");
     EXPECT_LE(LeftSeconds(), 0);
 }
@@ -282,22 +295,22 @@ TEST_F(MainWindowTest, SpaceOrEnterOnAFocusedButtonDoesNothing) {
 
 TEST_F(MainWindowTest, AddCommandsFromEveryState) {
     Init();
-    form->a_timer_add1m->trigger();  // stopped: one minute, counting
+    Get<QAction>("a_timer_add1m")->trigger();  // stopped: one minute, counting
     EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
     EXPECT_NEAR(LeftSeconds(), 60, 1e-3);
-    form->a_timer_add1m->trigger();  // counting: one more
+    Get<QAction>("a_timer_add1m")->trigger();  // counting: one more
     EXPECT_NEAR(LeftSeconds(), 120, 1e-3);
-    form->a_timer_pause->trigger();
-    form->a_timer_add10m->trigger();  // paused: 2 + 10 minutes, counting
+    Get<QAction>("a_timer_pause")->trigger();
+    Get<QAction>("a_timer_add10m")->trigger();  // paused: 2 + 10 minutes, counting
     EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
     EXPECT_NEAR(LeftSeconds(), 720, 1e-3);
     Tick(720.2);
     ASSERT_EQ(form->Engine.State, STATE_FIRE);
-    form->a_timer_add1h->trigger();  // alarm: one hour, counting
+    Get<QAction>("a_timer_add1h")->trigger();  // alarm: one hour, counting
     EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
     EXPECT_NEAR(LeftSeconds(), 3600, 1e-3);
     EXPECT_EQ(Hint(), "1 hours, 0 sec");
-    form->a_timer_reset->trigger();
+    Get<QAction>("a_timer_reset")->trigger();
     EXPECT_EQ(Hint(), "Timer is stopped!");
     EXPECT_FALSE(form->isVisible());  // commands never show the window
 }
@@ -305,39 +318,39 @@ TEST_F(MainWindowTest, AddCommandsFromEveryState) {
 TEST_F(MainWindowTest, PauseInTheAlarmStops) {
     Init();
     ToAlarm();
-    EXPECT_TRUE(form->a_timer_pause->isEnabled());
-    form->a_timer_pause->trigger();
+    EXPECT_TRUE(Get<QAction>("a_timer_pause")->isEnabled());
+    Get<QAction>("a_timer_pause")->trigger();
     EXPECT_EQ(Hint(), "Timer is stopped!");
     EXPECT_EQ(DigitColour(), QColor(Qt::black));
-    EXPECT_FALSE(form->a_timer_start->isEnabled());
-    EXPECT_FALSE(form->a_timer_reset->isEnabled());
+    EXPECT_FALSE(Get<QAction>("a_timer_start")->isEnabled());
+    EXPECT_FALSE(Get<QAction>("a_timer_reset")->isEnabled());
 }
 
 TEST_F(MainWindowTest, OkHidesAndNothingElse) {
     Init({"-m5"});
     form->show();
-    form->PageControl1->setCurrentWidget(form->ts_setup);
-    QTest::mouseClick(form->button_ok, Qt::LeftButton);
+    Get<QTabWidget>("PageControl1")->setCurrentWidget(Get<QWidget>("ts_setup"));
+    QTest::mouseClick(Get<QPushButton>("button_ok"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
-    EXPECT_TRUE(form->TrayIcon_main->isVisible());
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_setup);
+    EXPECT_TRUE(Get<QSystemTrayIcon>("TrayIcon_main")->isVisible());
+    EXPECT_EQ(Get<QTabWidget>("PageControl1")->currentWidget(), Get<QWidget>("ts_setup"));
 }
 
 TEST_F(MainWindowTest, SetupShowsTheLastPageAndMinimisingHides) {
     Init();
-    form->Action_timer_setup->trigger();
+    Get<QAction>("Action_timer_setup")->trigger();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_timer);
-    form->PageControl1->setCurrentWidget(form->ts_setup);
+    EXPECT_EQ(Get<QTabWidget>("PageControl1")->currentWidget(), Get<QWidget>("ts_timer"));
+    Get<QTabWidget>("PageControl1")->setCurrentWidget(Get<QWidget>("ts_setup"));
     form->button_okClick();
-    form->Action_timer_setup->trigger();
+    Get<QAction>("Action_timer_setup")->trigger();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_setup);
+    EXPECT_EQ(Get<QTabWidget>("PageControl1")->currentWidget(), Get<QWidget>("ts_setup"));
 
     form->setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 2000);
-    form->Action_timer_setup->trigger();
+    Get<QAction>("Action_timer_setup")->trigger();
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
 }
@@ -345,24 +358,24 @@ TEST_F(MainWindowTest, SetupShowsTheLastPageAndMinimisingHides) {
 TEST_F(MainWindowTest, TrayClicks) {
     Init();
     // Hidden: a single click opens the menu once the double-click interval has passed.
-    emit form->TrayIcon_main->activated(QSystemTrayIcon::Trigger);
-    EXPECT_FALSE(form->PopupMenu_main->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(form->PopupMenu_main->isVisible(), 3000);
-    form->PopupMenu_main->hide();
+    emit Get<QSystemTrayIcon>("TrayIcon_main")->activated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(Get<QMenu>("PopupMenu_main")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Get<QMenu>("PopupMenu_main")->isVisible(), 3000);
+    Get<QMenu>("PopupMenu_main")->hide();
     EXPECT_FALSE(form->isVisible());
 
     // A double click (reported as a click, then a double click) shows the window and no menu.
-    emit form->TrayIcon_main->activated(QSystemTrayIcon::Trigger);
-    emit form->TrayIcon_main->activated(QSystemTrayIcon::DoubleClick);
+    emit Get<QSystemTrayIcon>("TrayIcon_main")->activated(QSystemTrayIcon::Trigger);
+    emit Get<QSystemTrayIcon>("TrayIcon_main")->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(form->isVisible());
     QTest::qWait(QApplication::doubleClickInterval() + 100);
-    EXPECT_FALSE(form->PopupMenu_main->isVisible());
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->ts_timer);
+    EXPECT_FALSE(Get<QMenu>("PopupMenu_main")->isVisible());
+    EXPECT_EQ(Get<QTabWidget>("PageControl1")->currentWidget(), Get<QWidget>("ts_timer"));
 
     // Shown and maximised: a click restores it instead of opening the menu.
     form->setWindowState(Qt::WindowMaximized);
     form->TrayIcon_mainClick();
-    EXPECT_FALSE(form->PopupMenu_main->isVisible());
+    EXPECT_FALSE(Get<QMenu>("PopupMenu_main")->isVisible());
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(form->isVisible());
 
@@ -376,7 +389,7 @@ TEST_F(MainWindowTest, TrayClicks) {
 
 TEST_F(MainWindowTest, ExitAndClosingEndTheProgram) {
     Init();
-    QTimer::singleShot(0, [&] { form->action_file_exit->trigger(); });
+    QTimer::singleShot(0, [&] { Get<QAction>("action_file_exit")->trigger(); });
     EXPECT_EQ(QApplication::exec(), 0);
 
     form->show();
@@ -391,7 +404,7 @@ TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectory) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(root.path() + "/bin");
 
-    form->Action_help_contents->trigger();
+    Get<QAction>("Action_help_contents")->trigger();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("HTMLHelpDatabase_main"), std::string::npos);
     EXPECT_NE(errors[0].find(QString(root.path() + "/html/welcome.html").toStdString()),
@@ -402,14 +415,14 @@ TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectory) {
     QFile page(root.path() + "/html/welcome.html");
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
-    form->Action_help_contents->trigger();
+    Get<QAction>("Action_help_contents")->trigger();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(root.path() + "/html/welcome.html"));
     EXPECT_EQ(errors.size(), 1u);
 
     // A browser that cannot be started is reported.
     form->OpenUrl = [](const QUrl&) { return false; };
-    form->Action_help_contents->trigger();
+    Get<QAction>("Action_help_contents")->trigger();
     EXPECT_EQ(errors.size(), 2u);
     QDir::setCurrent(previous);
 }
@@ -418,7 +431,7 @@ TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     Init();
     Guarded([] { throw std::runtime_error("boom"); });
     ASSERT_EQ(errors, std::vector<std::string>{"boom"});
-    form->a_timer_add1m->trigger();
+    Get<QAction>("a_timer_add1m")->trigger();
     EXPECT_EQ(form->Engine.State, STATE_ACTIVE);
 }
 

@@ -24,10 +24,11 @@
 #include "f_main/file_name_edit.h"
 #include "f_setup/f_setup.h"
 #include "f_setup/sound_settings.h"
+#include "find_child.h"
 #include "quorle/app_errors.h"
 #include "settings_store.h"
-#include "test_files.h"
 #include "sound_output.h"
+#include "test_files.h"
 #include "u_wav.h"
 
 namespace {
@@ -91,6 +92,10 @@ protected:
             << "[WindowMetrics]\nShell Icon Size=" << text << "\n";
     }
     QStringList Entries() const { return EntriesBelow(dir_.path()); }
+    // The main window's sound field.
+    TFileNameEdit* MainSound() const {
+        return FindChild<TFileNameEdit>(*form_main, "FileNameEdit_sound");
+    }
 
     std::unique_ptr<Tform_main> form_main;
     std::unique_ptr<TForm_setup> Form_setup;
@@ -107,12 +112,11 @@ TEST_F(SettingsRunTest, AFirstStartShowsTheDefaultSoundAndCreatesNothing) {
     Start();
     const std::string expected = QFileInfo(QString::fromStdString(exeName_)).path().toStdString() +
                                  "/../sounds/33789__mirel__5-beep-c.wav";
-    EXPECT_EQ(FileName(form_main->FileNameEdit_sound), expected);
+    EXPECT_EQ(FileName(MainSound()), expected);
     EXPECT_EQ(FileName(Form_setup->FileNameEdit_sound), expected);
     // The browse dialog starts in the sounds folder beside the program's folder.
-    EXPECT_TRUE(form_main->FileNameEdit_sound->InitialDir.endsWith("/../sounds"));
-    EXPECT_EQ(Form_setup->FileNameEdit_sound->InitialDir,
-              form_main->FileNameEdit_sound->InitialDir);
+    EXPECT_TRUE(MainSound()->InitialDir.endsWith("/../sounds"));
+    EXPECT_EQ(Form_setup->FileNameEdit_sound->InitialDir, MainSound()->InitialDir);
     // The text keeps its "..", and it names the sound the build generated.
     EXPECT_TRUE(QFileInfo(QString::fromStdString(expected)).isFile());
     EXPECT_EQ(QFileInfo(QString::fromStdString(expected)).canonicalFilePath(),
@@ -123,8 +127,8 @@ TEST_F(SettingsRunTest, AFirstStartShowsTheDefaultSoundAndCreatesNothing) {
 
 TEST_F(SettingsRunTest, AtExitTheSetupDialogSavesFirstAndTheMainWindowsPathIsKept) {
     Start();
-    const std::string loaded = FileName(form_main->FileNameEdit_sound);
-    form_main->FileNameEdit_sound->SetFileName("/home/me/mine.wav");
+    const std::string loaded = FileName(MainSound());
+    MainSound()->SetFileName("/home/me/mine.wav");
 
     Form_setup.reset();  // the setup dialog writes back what it loaded
     EXPECT_EQ(ReadFile(ProgramFile()), "[Setup]\nsoundfilename=" + loaded + "\n");
@@ -144,7 +148,7 @@ class StoredPathTest : public SettingsRunTest, public ::testing::WithParamInterf
 TEST_P(StoredPathTest, AStoredPathComesBackByteForByteAndIsStoredUnchanged) {
     Store(GetParam());
     Start();
-    EXPECT_EQ(FileName(form_main->FileNameEdit_sound), GetParam());
+    EXPECT_EQ(FileName(MainSound()), GetParam());
     EXPECT_EQ(FileName(Form_setup->FileNameEdit_sound), GetParam());
     Exit();
     EXPECT_EQ(Stored(), GetParam());
@@ -193,7 +197,7 @@ TEST_F(SettingsRunTest, AnIconSizeThatIsNoNumberIsReportedAndThePictureStays32) 
     Start();
     EXPECT_EQ(errors, std::vector<std::string>(2, "\"abc\" is an invalid integer"));
     // The load stopped after the sound path.
-    EXPECT_EQ(FileName(form_main->FileNameEdit_sound), "/stored.wav");
+    EXPECT_EQ(FileName(MainSound()), "/stored.wav");
     EXPECT_EQ(FileName(Form_setup->FileNameEdit_sound), "/stored.wav");
     EXPECT_EQ(Form_setup->IconSize, 32);
     EXPECT_EQ(form_main->IconSize, 32);
@@ -202,7 +206,7 @@ TEST_F(SettingsRunTest, AnIconSizeThatIsNoNumberIsReportedAndThePictureStays32) 
     const QImage& picture = form_main->Bmp_Count;
     ASSERT_EQ(picture.size(), QSize(32, 32));
     EXPECT_NE(picture.pixel(0, 0), picture.pixel(16, 18));  // a dial was drawn
-    EXPECT_FALSE(form_main->TrayIcon_main->icon().isNull());
+    EXPECT_FALSE(FindChild<QSystemTrayIcon>(*form_main, "TrayIcon_main")->icon().isNull());
     form_main->Done();
     Exit();
     EXPECT_EQ(Stored(), "/stored.wav");
@@ -226,7 +230,7 @@ TEST_F(SettingsRunTest, AConfigFolderThatCannotBeWrittenIsReportedAtExit) {
     QDir().mkpath(QString::fromStdString(config_));
     std::ofstream(config_ + "/Kestum") << "in the way";
     Start();
-    form_main->FileNameEdit_sound->SetFileName("/chosen.wav");
+    MainSound()->SetFileName("/chosen.wav");
     Exit();
     EXPECT_EQ(errors,
               std::vector<std::string>(2, "Failed to set data for value \"soundfilename\""));
