@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 #include <QColor>
 #include <QPainter>
@@ -76,22 +78,12 @@ QPoint StopwatchPoint(int W2, long double angle, int r) {
     return {W2 + int(dx), W2 + 2 + int(dy)};
 }
 
-void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor) {
-    if (W <= 0) {
-        bmp = QImage();
-        return;
-    }
-    const int W2 = W / 2;
-    // Same size: the pixels stay, including the last two rows and columns, which the
-    // background leaves alone. A new size starts black.
-    if (bmp.width() != W || bmp.height() != W) {
-        bmp = QImage(W, W, QImage::Format_RGB888);
-        if (bmp.isNull()) return;  // no memory for a picture that large
-        bmp.fill(Qt::black);
-    } else if (bmp.format() != QImage::Format_RGB888) {
-        bmp.convertTo(QImage::Format_RGB888);
-    }
+namespace {
 
+// Background, dial, crown and marks: everything but the hand. They depend only on the size
+// and the dial's colour.
+void PaintDial(QImage& bmp, int W, TColor aColor) {
+    const int W2 = W / 2;
     QPainter painter(&bmp);
     painter.setRenderHint(QPainter::Antialiasing, false);
     Canvas c(painter);
@@ -115,10 +107,92 @@ void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor) {
         c.MoveTo(StopwatchPoint(W2, I, W2 - 6));
         c.LineTo(StopwatchPoint(W2, I, W2 - 3));
     }
+}
+
+// The dial of one size and colour, drawn once. The background covers the picture but its
+// last two rows and columns, so a new picture is the dial's top-left (W - 2) x (W - 2)
+// block plus those few pixels of the edge that the dial and marks paint; the rest of the
+// edge keeps what the earlier picture left there.
+struct Dial {
+    int W = 0;
+    TColor colour = 0;
+    QImage picture;
+    int block = 0;             // edge length of the block the dial paints in full
+    std::vector<QPoint> edge;  // the painted pixels outside that block
+};
+
+Dial MakeDial(int W, TColor aColor) {
+    // Drawn over black and over white: a pixel the dial paints comes out the same on both.
+    QImage onBlack(W, W, QImage::Format_RGB888), onWhite(W, W, QImage::Format_RGB888);
+    if (onBlack.isNull() || onWhite.isNull()) return {W, aColor, {}, 0, {}};
+    onBlack.fill(Qt::black);
+    onWhite.fill(Qt::white);
+    PaintDial(onBlack, W, aColor);
+    PaintDial(onWhite, W, aColor);
+    const auto painted = [&](int x, int y) {
+        return std::memcmp(onBlack.constScanLine(y) + 3 * x, onWhite.constScanLine(y) + 3 * x, 3) ==
+               0;
+    };
+    Dial dial{W, aColor, onBlack, std::max(W - 2, 0), {}};
+    for (int y = 0; y < dial.block; ++y) {
+        for (int x = 0; x < dial.block; ++x) {
+            if (!painted(x, y)) dial.block = 0;  // not expected; then every pixel goes singly
+        }
+    }
+    for (int y = 0; y < W; ++y) {
+        for (int x = 0; x < W; ++x) {
+            if ((x >= dial.block || y >= dial.block) && painted(x, y)) dial.edge.emplace_back(x, y);
+        }
+    }
+    return dial;
+}
+
+// The few dials in use (one size, the black and the red dial), most recent last. Only the
+// user-interface thread draws.
+const Dial& DialFor(int W, TColor aColor) {
+    static std::vector<Dial> dials;
+    const auto found = std::find_if(dials.begin(), dials.end(),
+                                    [&](const Dial& d) { return d.W == W && d.colour == aColor; });
+    if (found != dials.end()) return *found;
+    if (dials.size() >= 4) dials.erase(dials.begin());
+    dials.push_back(MakeDial(W, aColor));
+    return dials.back();
+}
+
+}  // namespace
+
+void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor) {
+    if (W <= 0) {
+        bmp = QImage();
+        return;
+    }
+    const int W2 = W / 2;
+    // Same size: the pixels stay, including the last two rows and columns, which the
+    // background leaves alone. A new size starts black.
+    if (bmp.width() != W || bmp.height() != W) {
+        bmp = QImage(W, W, QImage::Format_RGB888);
+        if (bmp.isNull()) return;  // no memory for a picture that large
+        bmp.fill(Qt::black);
+    } else if (bmp.format() != QImage::Format_RGB888) {
+        bmp.convertTo(QImage::Format_RGB888);
+    }
+
+    const Dial& dial = DialFor(W, aColor);
+    if (dial.picture.isNull()) return;  // no memory for the dial
+    for (int y = 0; y < dial.block; ++y) {
+        std::memcpy(bmp.scanLine(y), dial.picture.constScanLine(y), 3 * std::size_t(dial.block));
+    }
+    for (const QPoint p : dial.edge) {
+        std::memcpy(bmp.scanLine(p.y()) + 3 * p.x(), dial.picture.constScanLine(p.y()) + 3 * p.x(),
+                    3);
+    }
 
     // Hand. The angle is not reduced to a minute first; one that is no number draws none.
     const long double angle = 270.0L - 6.0L * static_cast<long double>(aSec);
     if (!std::isfinite(angle)) return;
+    QPainter painter(&bmp);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    Canvas c(painter);
     c.SetPen(clYellow, 2);
     c.MoveTo(QPoint(W2, W2 + 2));
     c.LineTo(StopwatchPoint(W2, angle, W2 - 3));

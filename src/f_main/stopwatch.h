@@ -14,7 +14,8 @@ QColor ToQColor(TColor c);
 // Draws the stopwatch for aSec remaining seconds with the dial in aColor into bmp, a
 // 24-bit picture that is sized to W x W and reused between calls. The hand stands
 // 6 degrees per second counter-clockwise from straight up. Only the picture's last two
-// rows and columns may keep pixels of an earlier drawing.
+// rows and columns may keep pixels of an earlier drawing. Everything but the hand is drawn
+// once per size and dial colour and reused; call from the user-interface thread only.
 void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor);
 
 // The pixel at angle degrees (0 right, 90 down) and radius r from the dial centre

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "stopwatch.h"
+#include "stopwatch_reference.h"
 
 namespace {
 
@@ -315,6 +316,54 @@ TEST_F(StopwatchTest, HugeOrNonNumericSecondsKeepTheRestOfThePicture) {
         EXPECT_EQ(img.pixel(10, 23), kRed);
         EXPECT_EQ(img.pixel(16, 1), kWhite);
     }
+}
+
+// --- The kept dial ----------------------------------------------------------------------
+
+// Where two pictures first differ, or "" when they are the same.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format()) return "size or format";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return std::to_string(x) + "," + std::to_string(y) + ": " +
+                       std::to_string(a.pixel(x, y)) + " instead of " +
+                       std::to_string(b.pixel(x, y));
+    return "";
+}
+
+// A run of pictures, drawn once through the kept dial and once the old way, each on its own
+// picture that carries over from call to call, so the edge pixels an earlier hand or dial
+// left behind are compared too. The pictures start with a different colour in every pixel.
+TEST_F(StopwatchTest, KeptDialDrawsThePicturesOfTheFullDrawingPixelForPixel) {
+    const double seconds[] = {300, 299.8, 75.4, 60,  59.8, 52.5, 45,  37.5, 30,   29.8, 22.5,
+                              20,  15,    10,   7.5, 5,    1,    0.2, 0,    -0.2, -44,  1e6 + 0.4};
+    QImage kept(16, 16, QImage::Format_RGB888);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) kept.setPixel(x, y, qRgb(16 * x, 16 * y, 77));
+    for (const int W : {16, 32, 48, 64}) {
+        if (W != 16) kept = Prefilled(W);
+        for (int y = 0; y < W; ++y) kept.setPixel(W - 1, y, qRgb(y, 255 - y, 9));
+        QImage full = kept.copy();
+        int step = 0;
+        // Black dial, red dial, then the two mixed as an alarm and a restart would.
+        for (const int pass : {0, 1, 2}) {
+            for (const double aSec : seconds) {
+                const TColor colour = pass == 0   ? clBlack
+                                      : pass == 1 ? clRed
+                                                  : (++step % 3 ? clBlack : clRed);
+                PaintStopwatch(kept, W, aSec, colour);
+                reference::ReferencePaintStopwatch(full, W, aSec, colour);
+                ASSERT_EQ(FirstDifference(kept, full), "")
+                    << "W " << W << ", aSec " << aSec << ", colour " << colour;
+            }
+        }
+    }
+    // A new size starts black in both.
+    QImage small = Prefilled(20), smallFull = Prefilled(20);
+    PaintStopwatch(small, 32, 12, clRed);
+    reference::ReferencePaintStopwatch(smallFull, 32, 12, clRed);
+    EXPECT_EQ(FirstDifference(small, smallFull), "");
 }
 
 }  // namespace
