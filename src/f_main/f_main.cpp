@@ -1,8 +1,10 @@
 #include "f_main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -93,6 +95,18 @@ bool Tform_main::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Tform_main::keyPressEvent(QKeyEvent* event) {
+    // OK is the window's default button: Enter that no control took acts on it, unless
+    // another button has the focus (the + and - buttons ignore Enter and keep it so).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && !qobject_cast<QAbstractButton*>(focusWidget())) {
+        button_ok->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 // --- What the countdown writes --------------------------------------------------------
 
 void Tform_main::SetTickEnabled(bool enabled) {
@@ -121,10 +135,17 @@ void Tform_main::SetDigitColour(TColor colour) {
 
 void Tform_main::SetDigits(const std::string& days, const std::string& hours,
                            const std::string& minutes, const std::string& seconds) {
-    l_days->setText(QString::fromStdString(days));
-    l_hours->setText(QString::fromStdString(hours));
-    l_min->setText(QString::fromStdString(minutes));
-    l_sec->setText(QString::fromStdString(seconds));
+    setDigitText(l_days, QString::fromStdString(days));
+    setDigitText(l_hours, QString::fromStdString(hours));
+    setDigitText(l_min, QString::fromStdString(minutes));
+    setDigitText(l_sec, QString::fromStdString(seconds));
+}
+
+void Tform_main::setDigitText(QLabel* field, const QString& text) {
+    // Unchanged digits are left alone: a new accessible name is an event for screen readers.
+    if (field->text() == text && !field->accessibleName().isEmpty()) return;
+    field->setText(text);
+    field->setAccessibleName(text + ' ' + field->property(kUnitProperty).toString());
 }
 
 void Tform_main::ProcessMessages() { QCoreApplication::processEvents(); }

@@ -15,6 +15,7 @@
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -93,12 +94,16 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // f_main.cpp: creation, destruction and what the countdown writes.
     void FormCreate();
     void FormDestroy();
     void setNormalState();
+    // A digit field's text, and its accessible name: the text and the field's unit.
+    void setDigitText(QLabel* field, const QString& text);
+    static constexpr const char* kUnitProperty = "unit";
     // f_main_design.cpp: the window, its two pages and the tray's menu.
     void createDesign();
     // f_main_commands.cpp: the action list.

@@ -1,9 +1,12 @@
 // The main window's design: the window, the Timer and Setup pages, and the tray's menu.
 
+#include <tuple>
+
 #include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -132,6 +135,18 @@ void Tform_main::createDesign() {
     setTabOrder(Button_addmin, Button_submin);
     setTabOrder(Button_submin, Button_addsec);
     setTabOrder(Button_addsec, Button_subsec);
+    // Screen readers: each sign says which field it changes ("Hours +"), and each digit field
+    // is read with its unit (kept by SetDigits).
+    const std::tuple<QLabel*, QLabel*, QPushButton*, QPushButton*> fields[] = {
+        {Label1, l_days, Button_adddays, Button_subdays},
+        {Label2, l_hours, Button_addhours, Button_subhours},
+        {Label3, l_min, Button_addmin, Button_submin},
+        {Label4, l_sec, Button_addsec, Button_subsec}};
+    for (const auto& [caption, digitField, add, sub] : fields) {
+        for (QPushButton* b : {add, sub}) b->setAccessibleName(caption->text() + ' ' + b->text());
+        digitField->setProperty(kUnitProperty, caption->text().toLower());
+        setDigitText(digitField, digitField->text());
+    }
 
     SpeedButton2 = makeToolButton(ts_timer, "SpeedButton2", {10, 174, 75, 30});
     SpeedButton1 = makeToolButton(ts_timer, "SpeedButton1", {90, 174, 75, 30});
@@ -145,6 +160,11 @@ void Tform_main::createDesign() {
     FileNameEdit_sound = new TFileNameEdit(ts_setup);
     FileNameEdit_sound->setObjectName(QStringLiteral("FileNameEdit_sound"));
     FileNameEdit_sound->setGeometry(14, 56, 336, 25);
+    // The label names the field (its text field sits inside the file-name edit, out of the
+    // label's reach, so the name is given too); the browse button says what it picks.
+    StaticText1->setBuddy(FileNameEdit_sound->Edit());
+    FileNameEdit_sound->Edit()->setAccessibleName(StaticText1->text());
+    FileNameEdit_sound->BrowseButton()->setAccessibleName(QStringLiteral("Choose sound file..."));
     sb_testsound = makeToolButton(ts_setup, "sb_testsound", {14, 96, 104, 24});
     sb_testsound->setText(QStringLiteral("Test sound..."));
     connect(sb_testsound, &QToolButton::clicked, this,

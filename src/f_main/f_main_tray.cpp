@@ -1,8 +1,11 @@
 // The main window's tray icon: its clicks, its hint and balloon, and the stopwatch picture.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -27,16 +30,20 @@ void Tform_main::createTray() {
     TrayIcon_main->setToolTip(QStringLiteral("Timer is not active!"));
     TrayIcon_main->setContextMenu(PopupMenu_main);
     TrayIcon_main->setIcon(applicationIcon());
-    // A left press that is the start of a double click must not open the menu: a single
-    // click acts only once the double-click interval has passed without a second one.
+    // A click that may be the first of a double click must not open the menu: a single
+    // click acts only once the double-click interval has passed without a second one. An
+    // XEmbed tray reports the double click itself; a StatusNotifier tray only reports each
+    // click, so a second click within the interval is the double click there.
+    clickTimer_->setObjectName(QStringLiteral("clickTimer"));
     clickTimer_->setSingleShot(true);
     connect(clickTimer_, &QTimer::timeout, this,
             [this] { Guarded([this] { TrayIcon_mainClick(); }); });
     connect(TrayIcon_main, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger) {
-                    clickTimer_->start(QApplication::doubleClickInterval());
-                } else if (reason == QSystemTrayIcon::DoubleClick) {
+                if (reason == QSystemTrayIcon::Trigger && !clickTimer_->isActive()) {
+                    clickTimer_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+                } else if (reason == QSystemTrayIcon::Trigger ||
+                           reason == QSystemTrayIcon::DoubleClick) {
                     clickTimer_->stop();
                     Guarded([this] { TrayIcon_mainDblClick(); });
                 }
@@ -55,6 +62,8 @@ void Tform_main::TrayIcon_mainClick() {
 }
 
 void Tform_main::TrayIcon_mainDblClick() {
+    // A menu opened by an earlier click gives way to the window.
+    PopupMenu_main->hide();
     raise();
     setNormalState();
     show();
@@ -69,11 +78,17 @@ void Tform_main::SetHint(const std::string& hint) {
 }
 
 void Tform_main::DrawIcon(double aSec, TColor aColor) {
-    PaintStopwatch(Bmp_Count, IconSize, aSec, aColor);
+    // IconSize is in logical pixels; on a high-density screen the stopwatch is drawn at the
+    // screen's own pixels rather than scaled up from the logical size.
+    const qreal ratio = std::max<qreal>(1, qApp->devicePixelRatio());
+    const int pixels = ratio > 1 ? qRound(IconSize * ratio) : IconSize;
+    PaintStopwatch(Bmp_Count, pixels, aSec, aColor);
     // The tray redraws whatever it is handed; a picture it already shows is not handed over.
     if (Bmp_Count == shownPicture_) return;
     shownPicture_ = Bmp_Count.copy();
-    Icon_Count = QIcon(QPixmap::fromImage(Bmp_Count));
+    QPixmap picture = QPixmap::fromImage(Bmp_Count);
+    picture.setDevicePixelRatio(ratio);
+    Icon_Count = QIcon(picture);
     TrayIcon_main->setIcon(Icon_Count);
     ++TrayIconUpdates;
 }

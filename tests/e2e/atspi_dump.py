@@ -22,7 +22,8 @@ def walk(node, depth, out):
         box = None
     out.append({"depth": depth, "role": role, "name": name, "box": box,
                 "enabled": states.contains(pyatspi.STATE_ENABLED),
-                "showing": states.contains(pyatspi.STATE_SHOWING)})
+                "showing": states.contains(pyatspi.STATE_SHOWING),
+                "focused": states.contains(pyatspi.STATE_FOCUSED)})
     for i in range(node.childCount):
         walk(node.getChildAtIndex(i), depth + 1, out)
 

@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""The tray icon on a StatusNotifier tray, read and used over D-Bus as the tray does: its
-menu with the commands and their availability, its tool-tip, a command picked from the
-menu, and the item leaving the tray at "E&xit".
-"""
+"""Clicks on the tray icon on both tray protocols, as a user makes them: on an XEmbed tray
+the X server reports a double click, a StatusNotifier tray only sends one Activate per
+click. A single click opens the menu, a double click shows the window and never the menu,
+bursts of clicks never open the menu over the window. On the StatusNotifier tray the menu
+and the tool-tip are read over D-Bus as the tray reads them.
+
+Prints how long the window took to show after the second click of a double click."""
 
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -42,6 +46,44 @@ class TrayClicksTest(unittest.TestCase):
         x, y = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
         session.click_at(x + 333 + 37, y + 272 + 15)
         self.assertTrue(wait_for(lambda: not self.window(session), 5), "OK did not hide")
+
+    def test_clicks(self):
+        for protocol in DesktopSession.TRAYS:
+            with self.subTest(tray=protocol), \
+                    DesktopSession(window_manager=True, tray=protocol) as session:
+                proc, tray = self.start(session)
+
+                # Hidden: one click opens the menu, the window stays hidden.
+                tray.click()
+                self.assertTrue(session.popup_menu(proc.pid, timeout=5), "no menu")
+                self.assertIsNone(self.window(session))
+                session.run(["xdotool", "key", "Escape"])
+                self.assertTrue(wait_for(lambda: not session.popup_menu(proc.pid, 0.1), 5))
+
+                # A double click shows the window; the first click's menu never opens.
+                time.sleep(SETTLE)
+                second = tray.click(2)
+                window = wait_for(lambda: self.window(session), 5, 0.005)
+                shown = time.monotonic()
+                self.assertTrue(window, "the double click did not show the window")
+                print("%s: double click to window shown: %.0f ms"
+                      % (protocol, 1000 * (shown - second)), flush=True)
+                self.assert_no_menu(session, proc.pid, "by a double click")
+
+                # With the window shown a click brings it forward, no menu.
+                tray.click()
+                self.assert_no_menu(session, proc.pid, "over the shown window")
+                self.assertEqual(self.window(session), window)
+
+                # Bursts of three and five clicks from hidden: the window, never the menu.
+                for clicks in (3, 5):
+                    self.hide_with_ok(session, window)
+                    time.sleep(SETTLE)
+                    tray.click(clicks)
+                    self.assertTrue(wait_for(lambda: self.window(session), 5),
+                                    "%d clicks did not show the window" % clicks)
+                    self.assert_no_menu(session, proc.pid, "by %d clicks" % clicks)
+                    self.assertTrue(self.window(session), "window gone after %d clicks" % clicks)
 
     def test_statusnotifier_menu_and_tooltip(self):
         with DesktopSession(tray="statusnotifier") as session:

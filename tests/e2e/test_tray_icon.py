@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The stopwatch in a real tray, XEmbed and StatusNotifier: crown, dial and hand while
-counting, a red dial in the alarm. The pictures (and for XEmbed the whole screen) are kept in
+counting, a red dial in the alarm, and a picture drawn at the screen's own pixels on a
+high-density screen. The pictures (and for XEmbed the whole screen) are kept in
 QUORLE_ARTIFACTS."""
 
 import os
@@ -86,6 +87,18 @@ class TrayIconTest(unittest.TestCase):
             with self.subTest(tray=tray):
                 self.check_alarm(self.run_program(["-s1"], "alarm_" + tray,
                                                   lambda i: len(i.pixels(is_red)) >= 20, tray))
+
+    def test_high_density_screen_gets_a_picture_of_its_own_pixels(self):
+        # At twice the pixels the tray is handed 64 x 64 drawn pixels for the icon size 32:
+        # a scaled-up 32 x 32 copy would be made of 2 x 2 blocks of one colour.
+        icon = self.run_program(["-m5"], "counting_statusnotifier_x2",
+                                lambda i: i.pixels(is_yellow), "statusnotifier",
+                                {"QT_SCALE_FACTOR": "2"}, size=64)
+        self.assertEqual((icon.w, icon.h), (64, 64), icon.crop)
+        self.check_counting(icon)
+        mixed = [(x, y) for y in range(0, 64, 2) for x in range(0, 64, 2)
+                 if len({icon.rows[y + dy][x + dx] for dy in (0, 1) for dx in (0, 1)}) > 1]
+        self.assertGreater(len(mixed), 20, "looks scaled up: see " + icon.crop)
 
     def check_counting(self, icon):
         msg = "see " + icon.crop

@@ -49,7 +49,8 @@ def labels(session):
 def digits(session):
     """The four digit fields, left to right (the large labels under the captions)."""
     fields = [i for i in labels(session) if i["box"] and i["box"][3] == 50 and i["box"][2] == 60]
-    return [i["name"] for i in sorted(fields, key=lambda i: i["box"][0])]
+    # A field reads as its digits and its unit ("05 minutes").
+    return [i["name"].split()[0] for i in sorted(fields, key=lambda i: i["box"][0])]
 
 
 def main():
@@ -87,7 +88,7 @@ def main():
             # A right-button press on the minutes + adds a minute like a left one.
             before = digits(session)
             plus = sorted((i for i in session.accessible()
-                           if i["role"] == "push button" and i["name"] == "+"),
+                           if i["role"] == "push button" and i["name"].endswith(" +")),
                           key=lambda i: i["box"][0])
             assert len(plus) == 4, plus
             bx, by, bw, bh = plus[2]["box"]

@@ -387,6 +387,110 @@ TEST_F(MainWindowTest, TrayClicks) {
     EXPECT_EQ(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
 }
 
+// Activations as trays report them: an XEmbed tray reports a double click itself (after the
+// click of its first press, and in some Qt versions of its second too); a StatusNotifier
+// tray reports each click alone.
+struct ActivationCase {
+    const char* name;
+    std::vector<QSystemTrayIcon::ActivationReason> reasons;
+    bool window;
+};
+
+class TrayActivationTest : public MainWindowTest,
+                           public testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(TrayActivationTest, OneClickOpensTheMenuMoreShowTheWindowAndNeverBoth) {
+    Init();
+    for (const auto reason : GetParam().reasons) {
+        emit Get<QSystemTrayIcon>("TrayIcon_main")->activated(reason);
+    }
+    // A pending single click has acted once its timer has run out.
+    QTRY_VERIFY_WITH_TIMEOUT(!Get<QTimer>("clickTimer")->isActive(), 3000);
+    EXPECT_EQ(form->isVisible(), GetParam().window);
+    EXPECT_EQ(Get<QMenu>("PopupMenu_main")->isVisible(), !GetParam().window);
+}
+
+constexpr auto kClick = QSystemTrayIcon::Trigger;
+constexpr auto kDouble = QSystemTrayIcon::DoubleClick;
+INSTANTIATE_TEST_SUITE_P(
+    Trays, TrayActivationTest,
+    testing::Values(ActivationCase{"Click", {kClick}, false},
+                    ActivationCase{"StatusNotifierDouble", {kClick, kClick}, true},
+                    ActivationCase{"XEmbedDouble", {kClick, kDouble}, true},
+                    ActivationCase{"XEmbedDoubleBothPresses", {kClick, kClick, kDouble}, true},
+                    ActivationCase{"XEmbedTriple", {kClick, kDouble, kClick}, true},
+                    ActivationCase{"BurstOfThree", {kClick, kClick, kClick}, true},
+                    ActivationCase{"BurstOfFour", {kClick, kClick, kClick, kClick}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ADoubleClickClosesTheMenuOfAnEarlierClick) {
+    Init();
+    auto* tray = Get<QSystemTrayIcon>("TrayIcon_main");
+    emit tray->activated(kClick);
+    QTRY_VERIFY_WITH_TIMEOUT(Get<QMenu>("PopupMenu_main")->isVisible(), 3000);
+    emit tray->activated(kClick);
+    emit tray->activated(kClick);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(Get<QMenu>("PopupMenu_main")->isVisible());
+}
+
+// --- Keyboard and screen readers ---------------------------------------------------------
+
+struct EnterCase {
+    const char* name;
+    const char* focus;  // object name; "edit" is the sound field's text field
+    const char* page;
+    Qt::Key key;
+    bool hides;
+};
+
+class EnterTest : public MainWindowTest, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterTest, EnterIsOkUnlessAnotherButtonHasTheFocus) {
+    Init();
+    form->show();
+    Get<QTabWidget>("PageControl1")->setCurrentWidget(Get<QWidget>(GetParam().page));
+    QWidget* focus = Get<QWidget>(GetParam().focus);
+    focus->setFocus();
+    QTest::keyClick(focus, GetParam().key);
+    EXPECT_EQ(form->isVisible(), !GetParam().hides);
+    EXPECT_EQ(Digits(), QStringList({"0", "00", "00", "00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, EnterTest,
+    testing::Values(EnterCase{"SoundField", "edit", "ts_setup", Qt::Key_Return, true},
+                    EnterCase{"SoundFieldKeypad", "edit", "ts_setup", Qt::Key_Enter, true},
+                    EnterCase{"Tabs", "PageControl1", "ts_timer", Qt::Key_Return, true},
+                    EnterCase{"Ok", "button_ok", "ts_timer", Qt::Key_Return, true},
+                    EnterCase{"Plus", "Button_addmin", "ts_timer", Qt::Key_Return, false},
+                    EnterCase{"Minus", "Button_subsec", "ts_timer", Qt::Key_Enter, false},
+                    EnterCase{"Browse", "browse", "ts_setup", Qt::Key_Return, false},
+                    EnterCase{"TestSound", "sb_testsound", "ts_setup", Qt::Key_Return, false},
+                    EnterCase{"EscapeIsNotOk", "edit", "ts_setup", Qt::Key_Escape, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders) {
+    Init({"-h2", "-m5"});
+    const std::pair<const char*, const char*> names[] = {
+        {"Button_adddays", "Days +"},   {"Button_subdays", "Days -"},
+        {"Button_addhours", "Hours +"}, {"Button_subhours", "Hours -"},
+        {"Button_addmin", "Minutes +"}, {"Button_submin", "Minutes -"},
+        {"Button_addsec", "Seconds +"}, {"Button_subsec", "Seconds -"},
+        {"l_days", "0 days"},           {"l_hours", "02 hours"},
+        {"l_min", "05 minutes"},        {"l_sec", "00 seconds"},
+        {"edit", "Sound filename"},     {"browse", "Choose sound file..."}};
+    for (const auto& [object, name] : names) {
+        EXPECT_EQ(Get<QWidget>(object)->accessibleName(), QString::fromUtf8(name)) << object;
+    }
+    // The + and - keep their visible sign.
+    EXPECT_EQ(Get<QPushButton>("Button_addhours")->text(), "+");
+    // The digit fields' names follow the time.
+    Tick(1);
+    EXPECT_EQ(Get<QLabel>("l_sec")->accessibleName(), "59 seconds");
+    EXPECT_EQ(Get<QLabel>("l_min")->accessibleName(), "04 minutes");
+}
+
 TEST_F(MainWindowTest, ExitAndClosingEndTheProgram) {
     Init();
     QTimer::singleShot(0, [&] { Get<QAction>("action_file_exit")->trigger(); });
