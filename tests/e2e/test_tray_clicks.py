@@ -5,12 +5,11 @@ click. A single click opens the menu, a double click shows the window and never 
 bursts of clicks never open the menu over the window. On the StatusNotifier tray the menu
 and the tool-tip are read over D-Bus as the tray reads them.
 
-Prints how long the window took to show after the second click of a double click."""
+bench/tray_double_click.py gives the timings."""
 
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -60,14 +59,11 @@ class TrayClicksTest(unittest.TestCase):
                 session.run(["xdotool", "key", "Escape"])
                 self.assertTrue(wait_for(lambda: not session.popup_menu(proc.pid, 0.1), 5))
 
-                # A double click shows the window; the first click's menu never opens.
-                time.sleep(SETTLE)
-                second = tray.click(2)
-                window = wait_for(lambda: self.window(session), 5, 0.005)
-                shown = time.monotonic()
+                # A double click shows the window; the first click's menu never opens. (The
+                # menu's click lies more than an interval back: it acted once its time ran out.)
+                tray.click(2)
+                window = wait_for(lambda: self.window(session), 5)
                 self.assertTrue(window, "the double click did not show the window")
-                print("%s: double click to window shown: %.0f ms"
-                      % (protocol, 1000 * (shown - second)), flush=True)
                 self.assert_no_menu(session, proc.pid, "by a double click")
 
                 # With the window shown a click brings it forward, no menu.
@@ -78,7 +74,6 @@ class TrayClicksTest(unittest.TestCase):
                 # Bursts of three and five clicks from hidden: the window, never the menu.
                 for clicks in (3, 5):
                     self.hide_with_ok(session, window)
-                    time.sleep(SETTLE)
                     tray.click(clicks)
                     self.assertTrue(wait_for(lambda: self.window(session), 5),
                                     "%d clicks did not show the window" % clicks)
