@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: build ones always, desktop ones with
-# --desktop (virtual display, tray host, sound capture for the end-to-end tests).
+# --desktop (virtual display, tray host, sound capture for the end-to-end tests), test ones
+# with --tests.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 
 wanted=$BUILD_PACKAGES
-[[ "${1:-}" == "--desktop" ]] && wanted="$wanted $DESKTOP_PACKAGES"
+for arg in "$@"; do
+    [[ "$arg" == "--desktop" ]] && wanted="$wanted $DESKTOP_PACKAGES"
+    [[ "$arg" == "--tests" ]] && wanted="$wanted $TEST_PACKAGES"
+done
 
 missing=()
 for p in $wanted; do

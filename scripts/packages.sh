@@ -1,6 +1,8 @@
 # Debian 12 packages the project needs; sourced by the other scripts.
 BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
-  libasound2-dev libsndfile1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core"
+  libasound2-dev libsndfile1-dev fonts-dejavu-core"
+# Tests, benchmarks, and the package with its validators (dpkg-shlibdeps needs file).
+TEST_PACKAGES="libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream"
 DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib dbus
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
   libasound2-plugins alsa-utils sox valgrind openbox"

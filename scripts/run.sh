@@ -8,9 +8,8 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
 else
     "$root/scripts/install-deps.sh" --desktop
 fi
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --program
 
-# The program looks for ../html and ../sounds beside its working directory.
 cd "$root/build/bin"
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
     exec ./quorle "$@"

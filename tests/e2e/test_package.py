@@ -1,0 +1,157 @@
+#!/usr/bin/python3
+"""The Debian package as a user gets it: built by scripts/package.sh (a Release build of the
+program alone), installed for real (apt-get as root in CI; elsewhere unpacked with dpkg -x
+into a temporary root that is then made read-only) and started the way its launcher entry
+says, from the home folder, on a desktop with a tray. The icon appears, "Contents..." hands
+the installed help page to the desktop's browser (a stand-in xdg-open that records what it
+is given) and the default sound stored at Exit is the installed one."""
+
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from urllib.parse import unquote, urlparse
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from harness import DesktopSession, wait_for  # noqa: E402
+
+SOURCE = os.path.dirname(os.path.dirname(HERE))
+APP_ID = "org.example.pendly"
+SOUND = "usr/share/pendly/sounds/33789__mirel__5-beep-c.wav"
+HELP = "usr/share/pendly/html/welcome.html"
+FILES = {"usr/bin/quorle", SOUND, HELP,
+         "usr/share/applications/%s.desktop" % APP_ID,
+         "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
+         "usr/share/doc/pendly/copyright"} | {
+    "usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID)
+    for n in (16, 22, 24, 32, 48, 64, 128, 256)}
+
+
+def run(argv, **kwargs):
+    out = subprocess.run(argv, capture_output=True, text=True, **kwargs)
+    assert out.returncode == 0, "%s: %s%s" % (argv, out.stdout, out.stderr)
+    return out.stdout
+
+
+def build_package():
+    out = os.path.join(os.environ["QUORLE_BUILD_DIR"], "package")
+    return run([os.path.join(SOURCE, "scripts", "package.sh"), out]).split()[-1]
+
+
+def check_package(deb):
+    fields = dict(line.split(": ", 1) for line in run(
+        ["dpkg-deb", "-f", deb, "Package", "Version", "Maintainer", "Section", "Depends",
+         "Installed-Size"]).splitlines())
+    assert fields["Package"] == "pendly" and fields["Version"] == "1.0", fields
+    assert fields["Section"] == "utils" and "@" in fields["Maintainer"], fields
+    # Found by dpkg-shlibdeps from what the program links, and the X11 plugin named.
+    for lib in ("libqt6widgets6", "libqt6gui6", "libasound2", "libsndfile1", "libc6",
+                "qt6-qpa-plugins"):
+        assert lib in fields["Depends"], fields["Depends"]
+    listing = run(["dpkg-deb", "-c", deb]).splitlines()
+    files = {line.split()[-1].lstrip("./") for line in listing if not line.startswith("d")}
+    assert files == FILES, sorted(files ^ FILES)
+    print("package: %d bytes, installed %s KiB" % (os.path.getsize(deb),
+                                                     fields["Installed-Size"]))
+
+
+class Installed:
+    """The package on this machine: for real with apt-get as root in CI, else unpacked."""
+
+    def __init__(self, deb):
+        self.deb = deb
+        self.real = os.geteuid() == 0 and os.environ.get("CI") == "true"
+        self.root = "/" if self.real else tempfile.mkdtemp(prefix="quorle-deb-")
+
+    def __enter__(self):
+        if self.real:
+            run(["apt-get", "install", "-y", "-q", "--no-install-recommends", "--reinstall",
+                 "-o", "DPkg::Lock::Timeout=600", os.path.abspath(self.deb)],
+                env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+        else:
+            run(["dpkg", "-x", self.deb, self.root])
+            run(["chmod", "-R", "a-w", self.root])  # a read-only install works
+        return self
+
+    def __exit__(self, *exc):
+        if self.real:
+            run(["apt-get", "remove", "-y", "-q", "-o", "DPkg::Lock::Timeout=600", "pendly"])
+            left = [f for f in FILES if os.path.exists("/" + f)]
+            assert not left, "left behind after removal: %s" % left
+        else:
+            subprocess.run(["chmod", "-R", "u+w", self.root])
+            shutil.rmtree(self.root, ignore_errors=True)
+
+    def path(self, relative):
+        return os.path.join(os.path.realpath(self.root), relative)
+
+
+def choose(session, app, icon, keys):
+    """Opens the tray menu and picks an entry by keys from its end ("Up" is E&xit)."""
+    # Two presses on the icon within the double-click interval (400 ms) make a double click,
+    # which opens no menu: the input itself must keep them apart.
+    time.sleep(max(0.0, choose.last + 0.6 - time.monotonic()))
+    choose.last = time.monotonic()
+    session.click_window(icon, button=3)
+    assert session.popup_menu(app.pid), "the tray menu did not open"
+    session.run(["xdotool", "key"] + keys + ["Return"], check=True)
+
+
+choose.last = 0.0
+
+
+def main():
+    deb = build_package()
+    check_package(deb)
+    with Installed(deb) as installed:
+        print("installed into", installed.root, "(apt-get)" if installed.real else "(dpkg -x)")
+        entry = installed.path("usr/share/applications/%s.desktop" % APP_ID)
+        run(["desktop-file-validate", entry])
+        run(["appstreamcli", "validate", "--no-net",
+             installed.path("usr/share/metainfo/%s.metainfo.xml" % APP_ID)])
+        with open(entry) as f:
+            exec_line = [l for l in f.read().splitlines() if l.startswith("Exec=")][0]
+        argv = shlex.split(exec_line[len("Exec="):])
+
+        stand_in = tempfile.mkdtemp(prefix="quorle-browser-")
+        opened = os.path.join(stand_in, "opened")
+        with open(os.path.join(stand_in, "xdg-open"), "w") as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' % opened)
+        os.chmod(os.path.join(stand_in, "xdg-open"), 0o755)
+        path = os.pathsep.join([stand_in, installed.path("usr/bin"), os.environ["PATH"]])
+        try:
+            version = run([installed.path("usr/bin/quorle"), "--version"])
+            assert version == "Pendly 1.0\n", version
+
+            with DesktopSession() as session:
+                home = session.env["HOME"]
+                with session.program(argv, cwd=home, extra_env={"PATH": path}) as app:
+                    icon = session.tray_icon_window(app.pid)
+                    choose(session, app, icon, ["Up", "Up"])  # Contents...
+                    assert wait_for(lambda: os.path.exists(opened), 10), "no browser started"
+                    with open(opened) as f:
+                        urls = f.read().split()
+                    assert len(urls) == 1 and urlparse(urls[0]).scheme == "file", urls
+                    page = os.path.realpath(unquote(urlparse(urls[0]).path))
+                    assert page == installed.path(HELP), (page, installed.path(HELP))
+                    print("help opened:", urls[0])
+
+                    choose(session, app, icon, ["Up"])  # E&xit
+                    assert app.wait(10) == 0
+                with open(os.path.join(home, ".config", "Kestum", "quorle.conf")) as f:
+                    stored = f.read().split("soundfilename=", 1)[1].splitlines()[0]
+            assert os.path.realpath(stored) == installed.path(SOUND), stored
+            assert stored.startswith(installed.path("usr/bin")), stored
+            print("stored default sound:", stored)
+        finally:
+            shutil.rmtree(stand_in, ignore_errors=True)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
