@@ -25,6 +25,7 @@ const Clock& Tform_main::DefaultClock() {
 Tform_main::Tform_main(const Clock& clock, QWidget* parent)
     : QWidget(parent), Engine(clock, *this), clickTimer_(new QTimer(this)) {
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    ProgramFile = ExeName();
     // What the drawing needs exists before FormCreate, so that an error there still leaves
     // a working picture of the default size.
     Bmp_Count = QImage(IconSize, IconSize, QImage::Format_RGB888);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QIcon>
 #include <QImage>
@@ -73,6 +74,8 @@ public:
     QString HelpBaseURL = QStringLiteral("file://../html/");
     // Opens an address with the desktop's default handler; tests record instead.
     std::function<bool(const QUrl&)> OpenUrl;
+    // The program file; the help page is also looked for from its folder. Tests move it.
+    std::string ProgramFile;
 
     // The tray icon's balloon, as last set by the engine.
     QString BalloonHint;

@@ -11,6 +11,7 @@
 #include "f_main.h"
 #include "f_main/file_name_edit.h"
 #include "quorle/app_errors.h"
+#include "quorle/data_files.h"
 #include "u_aboutKestum.h"
 #include "u_wav.h"
 
@@ -118,12 +119,15 @@ void Tform_main::Action_help_aboutExecute() {
 }
 
 void Tform_main::Action_help_contentsExecute() {
-    // The page lies relative to the working directory at the moment of the command.
+    // The page lies relative to the working directory at the moment of the command, or else
+    // where the program is installed (started from a launcher, the working directory is home).
     QString base = HelpBaseURL;
     if (base.startsWith(QStringLiteral("file://"))) base.remove(0, 7);
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    const QString page =
+    const QString usual =
         QDir::cleanPath(QDir::current().absoluteFilePath(base + QStringLiteral("welcome.html")));
+    const QString page = QDir::cleanPath(QString::fromStdString(
+        FindDataFile(usual.toStdString(), ProgramFile, "html/welcome.html")));
     if (!QFileInfo(page).isFile()) {
         throw std::runtime_error("Help database \"HTMLHelpDatabase_main\" cannot find the file \"" +
                                  page.toStdString() + "\"");

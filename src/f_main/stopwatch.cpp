@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
 
 QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -196,4 +197,20 @@ void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor) {
     c.SetPen(clYellow, 2);
     c.MoveTo(QPoint(W2, W2 + 2));
     c.LineTo(StopwatchPoint(W2, angle, W2 - 3));
+}
+
+QImage AppIconImage(int size) {
+    // The pens and the crown keep their pixel sizes, so a large drawing is all thin lines:
+    // large icons are the tray's 32-pixel picture with each pixel made a block.
+    constexpr int kLargestDrawn = 48, kTraySize = 32;
+    QImage picture;
+    PaintStopwatch(picture, size <= kLargestDrawn ? size : kTraySize, 0, clBlack);
+    if (size > kLargestDrawn) picture = picture.scaled(size, size);  // nearest pixel
+    return picture;
+}
+
+QIcon AppIcon() {
+    QIcon icon;
+    for (const int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+    return icon;
 }

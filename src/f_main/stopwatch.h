@@ -3,6 +3,7 @@
 // The stopwatch picture of the tray icon.
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 
@@ -21,3 +22,15 @@ void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor);
 // The pixel at angle degrees (0 right, 90 down) and radius r from the dial centre
 // (W2, W2 + 2), rounded to the nearest pixel, a half to the even one.
 QPoint StopwatchPoint(int W2, long double angle, int r);
+
+// The edge lengths of the program's icon: from the smallest menu icon to the launcher's.
+inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon at size x size: the stopwatch at rest (black dial, hand straight up),
+// as the tray shows it before the countdown runs; above 48 pixels, the 32-pixel picture
+// enlarged. Window, tray, about box and the launcher's icon files (drawn at build time)
+// are all this picture.
+QImage AppIconImage(int size);
+
+// The program's icon in every size of kAppIconSizes.
+QIcon AppIcon();

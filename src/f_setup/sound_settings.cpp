@@ -1,9 +1,14 @@
 #include "sound_settings.h"
 
+#include "quorle/data_files.h"
 #include "settings_store.h"
 #include "u_utils.h"
 
 namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* kSoundName = "33789__mirel__5-beep-c.wav";
 
 #ifdef _WIN32
 constexpr const char* kSoundsBelowExeDir = "..\\sounds\\";
@@ -18,7 +23,7 @@ std::string DefaultSoundFolder(const std::string& exeName) {
 }
 
 std::string DefaultSoundPath(const std::string& exeName) {
-    return DefaultSoundFolder(exeName) + "33789__mirel__5-beep-c.wav";
+    return FindDataFile(DefaultSoundFolder(exeName) + kSoundName, exeName, "sounds/"s + kSoundName);
 }
 
 std::string LoadSoundPath(const std::string& exeName) {

@@ -14,7 +14,8 @@ inline constexpr const char* kDesktopSettingsKey = "Control Panel\\Desktop";
 std::string DefaultSoundFolder(const std::string& exeName);
 
 // "<folder of exeName>/../sounds/33789__mirel__5-beep-c.wav" ("\" on Windows), the ".."
-// kept in the text.
+// kept in the text; when no such file exists, the installed one under
+// "<folder of exeName>/../share/pendly/sounds/" if that exists (FindDataFile).
 std::string DefaultSoundPath(const std::string& exeName);
 
 // The stored sound path byte for byte, the default one when none is stored, "" when an

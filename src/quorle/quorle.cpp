@@ -1,9 +1,9 @@
 // Pendly: a countdown timer in the notification area.
 
 #include <memory>
+#include <optional>
 
 #include <QApplication>
-#include <QIcon>
 #include <QSocketNotifier>
 
 #ifdef Q_OS_UNIX
@@ -14,8 +14,10 @@
 #endif
 
 #include "f_main/f_main.h"
+#include "f_main/stopwatch.h"
 #include "f_setup/f_setup.h"
 #include "quorle/app_errors.h"
+#include "quorle/start_options.h"
 #include "sound_output.h"
 #include "u_utils.h"
 #include "u_wav.h"
@@ -62,9 +64,10 @@ void quitOnSignals(QObject*) {}
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> rc = HandleStartOptions(argc, argv)) return *rc;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorle.png")));
+    QApplication::setWindowIcon(AppIcon());
     SetProcessParams(argc, argv);
 
     const std::unique_ptr<SoundOutput> sound = CreateSystemSoundOutput();

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""`cmake --install BUILD --prefix P` lays out P/bin/quorle and, beside it, P/sounds with the
-default alarm sound; the installed program finds that sound through its default path
-(bin/../sounds) and stores that path at Exit."""
+"""`cmake --install BUILD --prefix P` lays out P/bin/quorle and P/share/pendly/sounds with the
+default alarm sound; the installed program, run from its folder, finds that sound from its
+own folder (bin/../share/pendly/sounds) and stores that path at Exit."""
 
 import os
 import shutil
@@ -23,7 +23,7 @@ def main():
                              capture_output=True, text=True)
         assert out.returncode == 0, out.stdout + out.stderr
         app = os.path.join(prefix, "bin", "quorle")
-        sound = os.path.join(prefix, "sounds", SOUND_NAME)
+        sound = os.path.join(prefix, "share", "pendly", "sounds", SOUND_NAME)
         assert os.access(app, os.X_OK), "no bin/quorle"
         with open(sound, "rb") as f, open(os.path.join(build, "sounds", SOUND_NAME), "rb") as g:
             assert f.read() == g.read(), "the installed sound differs from the built one"
@@ -45,7 +45,8 @@ def main():
             with open(conf) as f:
                 stored = f.read()
         path = stored.split("soundfilename=", 1)[1].rstrip("\n")
-        assert path == os.path.join(os.path.realpath(prefix), "bin", "..", "sounds", SOUND_NAME), path
+        assert path == os.path.join(os.path.realpath(prefix), "bin", "..", "share", "pendly",
+                                    "sounds", SOUND_NAME), path
         assert os.path.isfile(path)
         print("stored default:", path)
     finally:

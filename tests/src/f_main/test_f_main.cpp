@@ -501,27 +501,36 @@ TEST_F(MainWindowTest, ExitAndClosingEndTheProgram) {
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectory) {
+TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectoryOrWhereTheProgramLies) {
     Init();
+    // The program lies in root/app/bin; it runs in root/work/bin.
     QTemporaryDir root;
-    ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("work/bin"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("app/bin"));
+    form->ProgramFile = (root.path() + "/app/bin/quorle").toStdString();
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(root.path() + "/bin");
+    QDir::setCurrent(root.path() + "/work/bin");
 
+    // No page anywhere: the error names the usual place and no browser starts.
     Get<QAction>("Action_help_contents")->trigger();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("HTMLHelpDatabase_main"), std::string::npos);
-    EXPECT_NE(errors[0].find(QString(root.path() + "/html/welcome.html").toStdString()),
+    EXPECT_NE(errors[0].find(QString(root.path() + "/work/html/welcome.html").toStdString()),
               std::string::npos);
     EXPECT_TRUE(opened.empty());
 
-    ASSERT_TRUE(QDir(root.path()).mkpath("html"));
-    QFile page(root.path() + "/html/welcome.html");
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
-    Get<QAction>("Action_help_contents")->trigger();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(root.path() + "/html/welcome.html"));
+    // Pages appear one by one, each where it wins over the ones before.
+    for (const char* place : {"app/share/pendly/html", "app/html", "work/html"}) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(QDir(root.path()).mkpath(place));
+        QFile page(root.path() + "/" + place + "/welcome.html");
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.close();
+        opened.clear();
+        Get<QAction>("Action_help_contents")->trigger();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], QUrl::fromLocalFile(root.path() + "/" + place + "/welcome.html"));
+    }
     EXPECT_EQ(errors.size(), 1u);
 
     // A browser that cannot be started is reported.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
@@ -123,6 +124,26 @@ TEST_F(SettingsRunTest, AFirstStartShowsTheDefaultSoundAndCreatesNothing) {
               QFileInfo(QUORLE_DEFAULT_SOUND).canonicalFilePath());
     EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
     EXPECT_TRUE(errors.empty());
+}
+
+// An installed program (bin/ and share/pendly/ under one prefix) finds its installed sound;
+// with none anywhere, the default stays the usual text, so the alarm names that file.
+TEST(DefaultSoundPathTest, TheInstalledSoundIsTheDefaultWhenNoneLiesBesideTheProgram) {
+    QTemporaryDir prefix;
+    const std::string root = prefix.path().toStdString();
+    const std::string exe = root + "/bin/quorle";
+    const std::string usual = root + "/bin/../sounds/33789__mirel__5-beep-c.wav";
+    const std::string installed = root + "/bin/../share/pendly/sounds/33789__mirel__5-beep-c.wav";
+    EXPECT_EQ(DefaultSoundPath(exe), usual);
+
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/pendly/sounds"));
+    std::ofstream(installed) << "RIFF";
+    EXPECT_EQ(DefaultSoundPath(exe), installed);
+
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("sounds"));
+    std::ofstream(usual) << "RIFF";
+    EXPECT_EQ(DefaultSoundPath(exe), usual);
 }
 
 TEST_F(SettingsRunTest, AtExitTheSetupDialogSavesFirstAndTheMainWindowsPathIsKept) {
