@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: build ones always, desktop ones with
 # --desktop (virtual display, tray host, sound capture for the end-to-end tests), test ones
-# with --tests.
+# with --tests, Windows ones with --windows (MinGW-w64 cross compiler, wine, NSIS).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
@@ -10,6 +10,7 @@ wanted=$BUILD_PACKAGES
 for arg in "$@"; do
     [[ "$arg" == "--desktop" ]] && wanted="$wanted $DESKTOP_PACKAGES"
     [[ "$arg" == "--tests" ]] && wanted="$wanted $TEST_PACKAGES"
+    [[ "$arg" == "--windows" ]] && wanted="$wanted $WINDOWS_PACKAGES"
 done
 
 missing=()

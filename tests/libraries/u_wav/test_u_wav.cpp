@@ -1,5 +1,7 @@
 #ifdef __linux__
 #include <sys/stat.h>
+#elif defined(_WIN32)
+#include <windows.h>
 #endif
 
 #include <algorithm>
@@ -104,7 +106,8 @@ public:
     std::size_t Read(void*, std::size_t count) override { return std::min<std::size_t>(count, 50); }
 };
 
-// Descriptors of this process that refer to path (Linux only; elsewhere always 0).
+// Descriptors of this process that refer to path. Windows has no such list; there the
+// player's handle shares nothing, so a file it holds is one that nobody else can open.
 int OpenHandlesTo(const fs::path& path) {
     int n = 0;
 #ifdef __linux__
@@ -112,6 +115,14 @@ int OpenHandlesTo(const fs::path& path) {
         std::error_code ec;
         if (fs::read_symlink(fd.path(), ec) == fs::absolute(path)) ++n;
     }
+#elif defined(_WIN32)
+    const HANDLE h = CreateFileW(path.c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        n += GetLastError() == ERROR_SHARING_VIOLATION ? 1 : 0;
+    else
+        CloseHandle(h);
 #else
     (void)path;
 #endif
@@ -135,8 +146,9 @@ protected:
         fs::remove_all(dir_);
     }
 
-    fs::path WriteFile(const Bytes& bytes) {
-        const fs::path path = dir_ / "sound.wav";
+    fs::path WriteFile(const Bytes& bytes, const fs::path& name = "sound.wav") {
+        const fs::path path = dir_ / name;
+        fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
