@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -72,7 +73,9 @@ QLabel* MakeLine(QLabel* label, const std::string& text) {
     return label;
 }
 
-std::string ThisExecutable() { return QCoreApplication::applicationFilePath().toStdString(); }
+std::string ThisExecutable() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
+}
 
 QPixmap LoadPicture(const std::string& fileName) {
     const QString file = QString::fromStdString(fileName);

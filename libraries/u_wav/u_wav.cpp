@@ -15,6 +15,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include "wide_text.h"
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -87,7 +89,7 @@ std::int32_t ComputeDuration(std::int64_t size, std::int32_t bytesPerSecond) {
 
 TFileStream::TFileStream(const std::string& fileName) {
     // Exclusive read access: no other program can open the file while it is loaded.
-    handle_ = CreateFileA(fileName.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+    handle_ = CreateFileW(Utf8ToWide(fileName).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) ThrowOpenError(fileName);
 }

@@ -1,9 +1,12 @@
 #include "settings_store.h"
 
 #define WIN32_LEAN_AND_MEAN
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 #include <windows.h>
+
+#include "wide_text.h"
 
 namespace {
 
@@ -39,14 +42,15 @@ SettingsStore::~SettingsStore() = default;
 std::string SettingsStore::ReadString(const std::string& section, const std::string& ident,
                                       const std::string& defaultValue) {
     OpenKey key;
-    const std::string path = impl_->prefix + section;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, key.out()) !=
+    const std::wstring path = Utf8ToWide(impl_->prefix + section);
+    const std::wstring name = Utf8ToWide(ident);
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, key.out()) !=
         ERROR_SUCCESS)
         return defaultValue;  // a missing key is not created by a read
 
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key.get(), ident.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
         return defaultValue;
     if (size == 0) return {};
     if (type != REG_SZ && type != REG_EXPAND_SZ)
@@ -57,31 +61,34 @@ std::string SettingsStore::ReadString(const std::string& section, const std::str
     LONG rc = ERROR_MORE_DATA;
     for (int attempt = 0; attempt < 3 && rc == ERROR_MORE_DATA; ++attempt) {
         data.resize(size);
-        rc = RegQueryValueExA(key.get(), ident.c_str(), nullptr, &type, data.data(), &size);
+        rc = RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, data.data(), &size);
     }
     if (rc != ERROR_SUCCESS)
         throw std::runtime_error("Failed to get data for value " + Quoted(ident));
     if (type != REG_SZ && type != REG_EXPAND_SZ)
         throw std::runtime_error("Invalid registry data type: " + Quoted(ident));
-    if (size == 0) return {};
-    // The data without its last byte, the terminating zero of a string value; a
-    // REG_EXPAND_SZ value comes back unexpanded.
-    return std::string(reinterpret_cast<const char*>(data.data()), size - 1);
+    // UTF-16 without its terminating zero; another program may have stored none, and then
+    // the last character is text. A REG_EXPAND_SZ value comes back unexpanded.
+    std::wstring text(size / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));
+    if (!text.empty() && text.back() == L'\0') text.pop_back();
+    return WideToUtf8(text);
 }
 
 void SettingsStore::WriteString(const std::string& section, const std::string& ident,
                                 const std::string& value) {
     const std::string failed = "Failed to set data for value " + Quoted(ident);
     OpenKey key;
-    const std::string path = impl_->prefix + section;
-    char emptyClass[] = "";
+    const std::wstring path = Utf8ToWide(impl_->prefix + section);
+    wchar_t emptyClass[] = L"";
     // A key that cannot be created or opened loses the value: say so instead of going on.
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
                         KEY_ALL_ACCESS, nullptr, key.out(), nullptr) != ERROR_SUCCESS)
         throw std::runtime_error(failed);
-    // Stored with its terminating zero.
-    if (RegSetValueExA(key.get(), ident.c_str(), 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>(value.size() + 1)) != ERROR_SUCCESS)
+    // A UTF-16 string stored with its terminating zero.
+    const std::wstring text = Utf8ToWide(value);
+    if (RegSetValueExW(key.get(), Utf8ToWide(ident).c_str(), 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
         throw std::runtime_error(failed);
 }

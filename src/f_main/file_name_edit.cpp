@@ -1,5 +1,6 @@
 #include "file_name_edit.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ void TFileNameEdit::browse() {
     dialog.setDefaultSuffix(DefaultExt);
     dialog.setDirectory(InitialDir);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        SetFileName(dialog.selectedFiles().constFirst());
+        // The dialog answers with "/"; the field shows and stores the platform's own form.
+        SetFileName(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
     }
 }

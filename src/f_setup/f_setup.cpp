@@ -1,6 +1,7 @@
 #include "f_setup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,10 @@
 #include "u_utils.h"
 #include "u_wav.h"
 
-std::string ExeName() { return QCoreApplication::applicationFilePath().toStdString(); }
+// With the platform's own separators, so the default sound path built from it is one form.
+std::string ExeName() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
+}
 
 QString SetupCaption() {
     return QStringLiteral("Kestum ") + QString::fromStdString(ExtractFileBareName(ExeName())) +

@@ -258,6 +258,37 @@ TEST_F(WavPlayerTest, PathsThatCannotBeOpenedRaiseWithThePath) {
     EXPECT_TRUE(output_.played.empty());
 }
 
+// The player takes UTF-8 paths everywhere (on Windows through the wide calls, so no ANSI
+// code page can lose a character).
+TEST_F(WavPlayerTest, NonAsciiPathsOpenPlayAndAreHeldWhileLoading) {
+    const Bytes image = MakeWav({});
+    for (const char8_t* name : {u8"J\u00f6rg/t\u00f6n.wav", u8"\u97f3\u697d/\u30d9\u30eb.wav",
+                                u8"\U0001F514/alarm.wav"}) {
+        const fs::path path = WriteFile(image, fs::path(name));
+        const std::u8string u8 = path.u8string();
+        const std::string utf8(u8.begin(), u8.end());
+        SCOPED_TRACE(utf8);
+        {
+            TFileStream held(utf8);
+            EXPECT_EQ(OpenHandlesTo(path), 1);
+        }
+        output_.played.clear();
+        WAV_Play(utf8);
+        ASSERT_EQ(output_.played.size(), 1u);
+        EXPECT_EQ(output_.played[0], image);
+        EXPECT_EQ(OpenHandlesTo(path), 0);
+
+        // The error names the path as given, not as some code page would have it.
+        fs::remove(path);
+        try {
+            WAV_Play(utf8);
+            ADD_FAILURE() << "no error for a missing file";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.what(), "Unable to open file \"" + utf8 + "\"");
+        }
+    }
+}
+
 #ifdef __linux__
 // A named pipe cannot be rewound: an error, not a hang waiting for a writer.
 TEST_F(WavPlayerTest, NamedPipeIsAReadErrorNotAHang) {

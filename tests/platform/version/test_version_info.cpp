@@ -1,3 +1,10 @@
+#ifdef _WIN32
+#include <filesystem>
+#include <fstream>
+#include <windows.h>
+namespace fs = std::filesystem;
+#endif
+
 #include <ostream>
 #include <string>
 
@@ -49,6 +56,33 @@ TEST(ReadVersionInfo, GivesTheConfiguredValues) {
     EXPECT_EQ(info->GetVersion("LegalCopyRight"), EXPECTED_COPYRIGHT);
     EXPECT_EQ(info->GetVersion("Comments"), "");
     EXPECT_EQ(info->GetVersion("fileversion"), EXPECTED_FILE_VERSION);
+}
+#else
+// This test program carries the program's own resource script, configured with metadata
+// outside any ANSI code page. A copy of it in such a folder reads the same.
+TEST(ReadVersionInfo, ReadsTheResourceOfAProgramInANonAsciiFolder) {
+    wchar_t self[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    const fs::path dir =
+        fs::temp_directory_path() / fs::path(u8"quorle_J\u00f6rg_\u97f3\U0001F514");
+    fs::create_directories(dir);
+    fs::copy_file(self, dir / "quorle.exe", fs::copy_options::overwrite_existing);
+    fs::copy_file(self, dir / "plain.txt", fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "plain.txt", std::ios::trunc) << "no resources";
+
+    for (const fs::path& program : {fs::path(self), dir / "quorle.exe"}) {
+        const std::u8string u8 = program.u8string();
+        SCOPED_TRACE(std::string(u8.begin(), u8.end()));
+        const auto info = ReadVersionInfo(std::string(u8.begin(), u8.end()));
+        EXPECT_EQ(info->GetVersion("ProductName"), EXPECTED_PRODUCT_NAME);
+        EXPECT_EQ(info->GetVersion("FileVersion"), EXPECTED_FILE_VERSION);
+        EXPECT_EQ(info->GetVersion("LegalCopyRight"), EXPECTED_COPYRIGHT);
+        EXPECT_EQ(info->GetVersion("Comments"), "");
+    }
+    const std::u8string plain = (dir / "plain.txt").u8string();
+    EXPECT_EQ(ReadVersionInfo(std::string(plain.begin(), plain.end()))->GetVersion("ProductName"),
+              "");
+    fs::remove_all(dir);
 }
 #endif
 
