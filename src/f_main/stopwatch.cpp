@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include <QColor>
@@ -110,54 +112,96 @@ void PaintDial(QImage& bmp, int W, TColor aColor) {
     }
 }
 
-// The dial of one size and colour, drawn once. The background covers the picture but its
-// last two rows and columns, so a new picture is the dial's top-left (W - 2) x (W - 2)
-// block plus those few pixels of the edge that the dial and marks paint; the rest of the
-// edge keeps what the earlier picture left there.
-struct Dial {
-    int W = 0;
-    TColor colour = 0;
-    QImage picture;
-    int block = 0;             // edge length of the block the dial paints in full
-    std::vector<QPoint> edge;  // the painted pixels outside that block
+// What one drawing step paints, kept so that it can be laid on a picture again without
+// drawing: the top-left block x block pixels as a whole, and the other painted pixels one by
+// one. Everything is drawn aliased with opaque colours, so a step paints the same pixels
+// with the same colours whatever lies below.
+struct Layer {
+    struct Pixel {
+        int x, y;
+        uchar rgb[3];
+    };
+    QImage picture;  // holds the block; null when there is none
+    int block = 0;
+    std::vector<Pixel> pixels;
+
+    void LayOn(QImage& bmp) const {
+        for (int y = 0; y < block; ++y) {
+            std::memcpy(bmp.scanLine(y), picture.constScanLine(y), 3 * std::size_t(block));
+        }
+        for (const Pixel& p : pixels) std::memcpy(bmp.scanLine(p.y) + 3 * p.x, p.rgb, 3);
+    }
 };
 
-Dial MakeDial(int W, TColor aColor) {
-    // Drawn over black and over white: a pixel the dial paints comes out the same on both.
+// Draws a step over black and over white: a pixel it paints comes out the same on both.
+template <class Draw>
+Layer MakeLayer(int W, int block, Draw draw) {
     QImage onBlack(W, W, QImage::Format_RGB888), onWhite(W, W, QImage::Format_RGB888);
-    if (onBlack.isNull() || onWhite.isNull()) return {W, aColor, {}, 0, {}};
+    if (onBlack.isNull() || onWhite.isNull()) return {};
     onBlack.fill(Qt::black);
     onWhite.fill(Qt::white);
-    PaintDial(onBlack, W, aColor);
-    PaintDial(onWhite, W, aColor);
+    draw(onBlack);
+    draw(onWhite);
     const auto painted = [&](int x, int y) {
         return std::memcmp(onBlack.constScanLine(y) + 3 * x, onWhite.constScanLine(y) + 3 * x, 3) ==
                0;
     };
-    Dial dial{W, aColor, onBlack, std::max(W - 2, 0), {}};
-    for (int y = 0; y < dial.block; ++y) {
-        for (int x = 0; x < dial.block; ++x) {
-            if (!painted(x, y)) dial.block = 0;  // not expected; then every pixel goes singly
+    Layer layer;
+    layer.block = std::max(block, 0);
+    for (int y = 0; y < layer.block; ++y) {
+        for (int x = 0; x < layer.block; ++x) {
+            if (!painted(x, y)) layer.block = 0;  // not expected; then every pixel goes singly
         }
     }
+    if (layer.block > 0) layer.picture = onBlack;
     for (int y = 0; y < W; ++y) {
         for (int x = 0; x < W; ++x) {
-            if ((x >= dial.block || y >= dial.block) && painted(x, y)) dial.edge.emplace_back(x, y);
+            if ((x >= layer.block || y >= layer.block) && painted(x, y)) {
+                const uchar* rgb = onBlack.constScanLine(y) + 3 * x;
+                layer.pixels.push_back({x, y, {rgb[0], rgb[1], rgb[2]}});
+            }
         }
     }
-    return dial;
+    return layer;
 }
 
-// The few dials in use (one size, the black and the red dial), most recent last. Only the
-// user-interface thread draws.
-const Dial& DialFor(int W, TColor aColor) {
+// The dial of one size and colour, drawn once. The background covers the picture but its
+// last two rows and columns, so the dial is its top-left (W - 2) x (W - 2) block and those
+// few pixels of the edge that the rim and the marks paint; the rest of the edge keeps what
+// the earlier picture left there. The few dials in use (one size, the black and the red
+// dial) are kept, most recent last. Only the user-interface thread draws.
+const Layer& DialFor(int W, TColor aColor) {
+    struct Dial {
+        int W;
+        TColor colour;
+        Layer layer;
+    };
     static std::vector<Dial> dials;
     const auto found = std::find_if(dials.begin(), dials.end(),
                                     [&](const Dial& d) { return d.W == W && d.colour == aColor; });
-    if (found != dials.end()) return *found;
+    if (found != dials.end()) return found->layer;
     if (dials.size() >= 4) dials.erase(dials.begin());
-    dials.push_back(MakeDial(W, aColor));
-    return dials.back();
+    dials.push_back(
+        {W, aColor, MakeLayer(W, W - 2, [&](QImage& bmp) { PaintDial(bmp, W, aColor); })});
+    return dials.back().layer;
+}
+
+// The hand of one size to one end point: the same pixels in any colour of dial. A size has
+// a few dozen end points, one for each pixel the hand's tip passes on its round.
+const Layer& HandFor(int W, QPoint end) {
+    static std::map<std::tuple<int, int, int>, Layer> hands;
+    const auto key = std::make_tuple(W, end.x(), end.y());
+    if (const auto found = hands.find(key); found != hands.end()) return found->second;
+    if (hands.size() >= 4096) hands.clear();  // sizes keep changing; start over
+    const int W2 = W / 2;
+    return hands[key] = MakeLayer(W, 0, [&](QImage& bmp) {
+               QPainter painter(&bmp);
+               painter.setRenderHint(QPainter::Antialiasing, false);
+               Canvas c(painter);
+               c.SetPen(clYellow, 2);
+               c.MoveTo(QPoint(W2, W2 + 2));
+               c.LineTo(end);
+           });
 }
 
 }  // namespace
@@ -178,25 +222,12 @@ void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor) {
         bmp.convertTo(QImage::Format_RGB888);
     }
 
-    const Dial& dial = DialFor(W, aColor);
-    if (dial.picture.isNull()) return;  // no memory for the dial
-    for (int y = 0; y < dial.block; ++y) {
-        std::memcpy(bmp.scanLine(y), dial.picture.constScanLine(y), 3 * std::size_t(dial.block));
-    }
-    for (const QPoint p : dial.edge) {
-        std::memcpy(bmp.scanLine(p.y()) + 3 * p.x(), dial.picture.constScanLine(p.y()) + 3 * p.x(),
-                    3);
-    }
+    DialFor(W, aColor).LayOn(bmp);
 
     // Hand. The angle is not reduced to a minute first; one that is no number draws none.
     const long double angle = 270.0L - 6.0L * static_cast<long double>(aSec);
     if (!std::isfinite(angle)) return;
-    QPainter painter(&bmp);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    Canvas c(painter);
-    c.SetPen(clYellow, 2);
-    c.MoveTo(QPoint(W2, W2 + 2));
-    c.LineTo(StopwatchPoint(W2, angle, W2 - 3));
+    HandFor(W, StopwatchPoint(W2, angle, W2 - 3)).LayOn(bmp);
 }
 
 QImage AppIconImage(int size) {
