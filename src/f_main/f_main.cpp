@@ -48,7 +48,7 @@ void Tform_main::FormCreate() {
     Icon_Count = applicationIcon();
 
     // The window ends 10 pixels beyond its OK button.
-    resize(button_ok->x() + button_ok->width() + 10, button_ok->y() + button_ok->height() + 10);
+    resize(kOkButton.right() + 1 + 10, kOkButton.bottom() + 1 + 10);
 }
 
 void Tform_main::FormDestroy() {
@@ -72,6 +72,11 @@ void Tform_main::Done() { AboutKestum.reset(); }
 void Tform_main::setNormalState() {
     setWindowState(windowState() &
                    ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void Tform_main::setVisible(bool visible) {
+    if (visible) CreateWidgets();
+    QWidget::setVisible(visible);
 }
 
 // --- Window events --------------------------------------------------------------------
@@ -127,19 +132,21 @@ void Tform_main::SetCommandsEnabled(bool pause, bool start, bool reset) {
 void Tform_main::SetDigitColour(TColor colour) {
     if (colour == digitColour_) return;
     digitColour_ = colour;
-    for (QLabel* label : {l_days, l_hours, l_min, l_sec}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(colour));
-        label->setPalette(palette);
-    }
+    if (PageControl1) paintDigits();
 }
 
 void Tform_main::SetDigits(const std::string& days, const std::string& hours,
                            const std::string& minutes, const std::string& seconds) {
-    setDigitText(l_days, QString::fromStdString(days));
-    setDigitText(l_hours, QString::fromStdString(hours));
-    setDigitText(l_min, QString::fromStdString(minutes));
-    setDigitText(l_sec, QString::fromStdString(seconds));
+    digits_ = {QString::fromStdString(days), QString::fromStdString(hours),
+               QString::fromStdString(minutes), QString::fromStdString(seconds)};
+    if (PageControl1) writeDigits();
+}
+
+void Tform_main::writeDigits() {
+    setDigitText(l_days, digits_[0]);
+    setDigitText(l_hours, digits_[1]);
+    setDigitText(l_min, digits_[2]);
+    setDigitText(l_sec, digits_[3]);
 }
 
 void Tform_main::setDigitText(QLabel* field, const QString& text) {
@@ -147,6 +154,15 @@ void Tform_main::setDigitText(QLabel* field, const QString& text) {
     if (field->text() == text && !field->accessibleName().isEmpty()) return;
     field->setText(text);
     field->setAccessibleName(text + ' ' + field->property(kUnitProperty).toString());
+}
+
+void Tform_main::paintDigits() {
+    if (digitColour_ == kNoColour) return;  // the countdown has not written one yet
+    for (QLabel* label : {l_days, l_hours, l_min, l_sec}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(digitColour_));
+        label->setPalette(palette);
+    }
 }
 
 void Tform_main::ProcessMessages() { QCoreApplication::processEvents(); }

@@ -3,12 +3,15 @@
 // The main window: the countdown's digits and buttons, the commands shared by the buttons
 // and the tray menu, the tray icon with its stopwatch picture, and the Setup page.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <QIcon>
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <QUrl>
 #include <QWidget>
 
@@ -39,6 +42,11 @@ public:
     // command line. Done runs after the event loop has ended.
     void Init(const std::vector<std::string>& params);
     void Done();
+
+    // Builds the pages, the tab widget and the OK button now; the window does it by itself
+    // when it is first shown.
+    void CreateWidgets();
+    void setVisible(bool visible) override;
 
     // The countdown, as the commands see it.
     TCountdownEngine Engine;
@@ -107,6 +115,8 @@ private:
     // A digit field's text, and its accessible name: the text and the field's unit.
     void setDigitText(QLabel* field, const QString& text);
     static constexpr const char* kUnitProperty = "unit";
+    void writeDigits();
+    void paintDigits();
     // f_main_design.cpp: the window, its two pages and the tray's menu.
     void createDesign();
     // f_main_commands.cpp: the action list.
@@ -132,18 +142,23 @@ private:
     static QIcon applicationIcon();
 
     // Components, named as in the window's design; tests find them by these object names.
-    QTabWidget* PageControl1;
-    QWidget* ts_timer;
-    QWidget* ts_setup;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label10, *Label11;
-    QLabel *l_days, *l_hours, *l_min, *l_sec;
-    QPushButton *Button_adddays, *Button_subdays, *Button_addhours, *Button_subhours;
-    QPushButton *Button_addmin, *Button_submin, *Button_addsec, *Button_subsec;
-    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
-    QPushButton* button_ok;
-    QLabel* StaticText1;
+    // Built at the first show (CreateWidgets); null until then.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* ts_timer = nullptr;
+    QWidget* ts_setup = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLabel *Label10 = nullptr, *Label11 = nullptr;
+    QLabel *l_days = nullptr, *l_hours = nullptr, *l_min = nullptr, *l_sec = nullptr;
+    QPushButton *Button_adddays = nullptr, *Button_subdays = nullptr;
+    QPushButton *Button_addhours = nullptr, *Button_subhours = nullptr;
+    QPushButton *Button_addmin = nullptr, *Button_submin = nullptr;
+    QPushButton *Button_addsec = nullptr, *Button_subsec = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    QPushButton* button_ok = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QToolButton* sb_testsound = nullptr;
+    // Built at start; its own text field and button wait for the first show too.
     TFileNameEdit* FileNameEdit_sound;
-    QToolButton* sb_testsound;
 
     QAction *Action_help_about, *Action_help_contents, *Action_timer_setup, *action_file_exit;
     QAction *a_timer_add1m, *a_timer_add10m, *a_timer_add1h;
@@ -155,5 +170,10 @@ private:
 
     QTimer* clickTimer_;
     QImage shownPicture_;
-    TColor digitColour_ = 0xFFFFFFFF;
+    // What the countdown last wrote to the digits, kept for when they are built.
+    static constexpr TColor kNoColour = 0xFFFFFFFF;
+    TColor digitColour_ = kNoColour;
+    std::array<QString, 4> digits_{QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00"),
+                                   QStringLiteral("00")};
+    static constexpr QRect kOkButton{333, 272, 75, 30};
 };

@@ -77,9 +77,45 @@ void Tform_main::createDesign() {
 
     createActions();
 
+    // The sound path is read at start and stored at exit whether or not the window was ever
+    // shown; its field moves onto the Setup page when the pages are built.
+    FileNameEdit_sound = new TFileNameEdit(this);
+    FileNameEdit_sound->setObjectName(QStringLiteral("FileNameEdit_sound"));
+
+    PopupMenu_main = new QMenu(this);
+    PopupMenu_main->setObjectName(QStringLiteral("PopupMenu_main"));
+    const auto separator = [this](const char* name) {
+        PopupMenu_main->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+    PopupMenu_main->addAction(Action_timer_setup);
+    separator("N3");
+    PopupMenu_main->addAction(a_timer_add1m);
+    PopupMenu_main->addAction(a_timer_add10m);
+    PopupMenu_main->addAction(a_timer_add1h);
+    separator("mi_sep1");
+    PopupMenu_main->addAction(a_timer_pause);
+    PopupMenu_main->addAction(a_timer_start);
+    separator("mi_pu_sep3");
+    PopupMenu_main->addAction(Action_help_about);
+    PopupMenu_main->addAction(Action_help_contents);
+    separator("N2");
+    PopupMenu_main->addAction(action_file_exit);
+
+    createTray();
+
+    Timer_main = new QTimer(this);
+    Timer_main->setObjectName(QStringLiteral("Timer_main"));
+    Timer_main->setInterval(200);
+    connect(Timer_main, &QTimer::timeout, this, [this] { Guarded([this] { Timer_mainTimer(); }); });
+}
+
+// The pages, the tab widget and the OK button with its glyph: built when the window is
+// first shown, since building them loads the fonts and the icon theme.
+void Tform_main::CreateWidgets() {
+    if (PageControl1) return;
     button_ok = new QPushButton(tr("OK"), this);
     button_ok->setObjectName(QStringLiteral("button_ok"));
-    button_ok->setGeometry(333, 272, 75, 30);
+    button_ok->setGeometry(kOkButton);
     button_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     button_ok->setDefault(true);
     connect(button_ok, &QPushButton::clicked, this,
@@ -145,8 +181,10 @@ void Tform_main::createDesign() {
     for (const auto& [caption, digitField, add, sub] : fields) {
         for (QPushButton* b : {add, sub}) b->setAccessibleName(caption->text() + ' ' + b->text());
         digitField->setProperty(kUnitProperty, caption->text().toLower());
-        setDigitText(digitField, digitField->text());
     }
+    // What the countdown wrote while there were no digits to write to.
+    writeDigits();
+    paintDigits();
 
     SpeedButton2 = makeToolButton(ts_timer, "SpeedButton2", {10, 174, 75, 30});
     SpeedButton1 = makeToolButton(ts_timer, "SpeedButton1", {90, 174, 75, 30});
@@ -157,9 +195,9 @@ void Tform_main::createDesign() {
 
     StaticText1 = makeLabel(ts_setup, "StaticText1", QStringLiteral("Sound filename"),
                             {14, 24, 170, 17}, Qt::AlignLeft | Qt::AlignTop);
-    FileNameEdit_sound = new TFileNameEdit(ts_setup);
-    FileNameEdit_sound->setObjectName(QStringLiteral("FileNameEdit_sound"));
+    FileNameEdit_sound->setParent(ts_setup);
     FileNameEdit_sound->setGeometry(14, 56, 336, 25);
+    FileNameEdit_sound->CreateWidgets();
     // The label names the field (its text field sits inside the file-name edit, out of the
     // label's reach, so the name is given too); the browse button says what it picks.
     StaticText1->setBuddy(FileNameEdit_sound->Edit());
@@ -170,30 +208,4 @@ void Tform_main::createDesign() {
     connect(sb_testsound, &QToolButton::clicked, this,
             [this] { Guarded([this] { sb_testsoundClick(); }); });
     PageControl1->setCurrentWidget(ts_timer);
-
-    PopupMenu_main = new QMenu(this);
-    PopupMenu_main->setObjectName(QStringLiteral("PopupMenu_main"));
-    const auto separator = [this](const char* name) {
-        PopupMenu_main->addSeparator()->setObjectName(QString::fromLatin1(name));
-    };
-    PopupMenu_main->addAction(Action_timer_setup);
-    separator("N3");
-    PopupMenu_main->addAction(a_timer_add1m);
-    PopupMenu_main->addAction(a_timer_add10m);
-    PopupMenu_main->addAction(a_timer_add1h);
-    separator("mi_sep1");
-    PopupMenu_main->addAction(a_timer_pause);
-    PopupMenu_main->addAction(a_timer_start);
-    separator("mi_pu_sep3");
-    PopupMenu_main->addAction(Action_help_about);
-    PopupMenu_main->addAction(Action_help_contents);
-    separator("N2");
-    PopupMenu_main->addAction(action_file_exit);
-
-    createTray();
-
-    Timer_main = new QTimer(this);
-    Timer_main->setObjectName(QStringLiteral("Timer_main"));
-    Timer_main->setInterval(200);
-    connect(Timer_main, &QTimer::timeout, this, [this] { Guarded([this] { Timer_mainTimer(); }); });
 }

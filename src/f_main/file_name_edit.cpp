@@ -6,8 +6,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-TFileNameEdit::TFileNameEdit(QWidget* parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), browse_(new QToolButton(this)) {
+TFileNameEdit::TFileNameEdit(QWidget* parent) : QWidget(parent) {}
+
+void TFileNameEdit::CreateWidgets() {
+    if (edit_) return;
+    edit_ = new QLineEdit(fileName_, this);
+    browse_ = new QToolButton(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -20,9 +24,25 @@ TFileNameEdit::TFileNameEdit(QWidget* parent)
     connect(browse_, &QToolButton::clicked, this, &TFileNameEdit::browse);
 }
 
-QString TFileNameEdit::FileName() const { return edit_->text(); }
+QLineEdit* TFileNameEdit::Edit() {
+    CreateWidgets();
+    return edit_;
+}
 
-void TFileNameEdit::SetFileName(const QString& fileName) { edit_->setText(fileName); }
+QToolButton* TFileNameEdit::BrowseButton() {
+    CreateWidgets();
+    return browse_;
+}
+
+QString TFileNameEdit::FileName() const { return edit_ ? edit_->text() : fileName_; }
+
+void TFileNameEdit::SetFileName(const QString& fileName) {
+    if (edit_) {
+        edit_->setText(fileName);
+    } else {
+        fileName_ = fileName;
+    }
+}
 
 void TFileNameEdit::browse() {
     QFileDialog dialog(this);

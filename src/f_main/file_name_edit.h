@@ -19,12 +19,16 @@ public:
     QString InitialDir;
     QString DefaultExt = QStringLiteral("wav");
 
-    QLineEdit* Edit() const { return edit_; }
-    QToolButton* BrowseButton() const { return browse_; }
+    // Builds the text field and the browse button; the window that shows the field calls it
+    // when it builds its own widgets. Until then the file name is kept as plain text.
+    void CreateWidgets();
+    QLineEdit* Edit();
+    QToolButton* BrowseButton();
 
 private:
     void browse();
 
-    QLineEdit* edit_;
-    QToolButton* browse_;
+    QString fileName_;
+    QLineEdit* edit_ = nullptr;
+    QToolButton* browse_ = nullptr;
 };

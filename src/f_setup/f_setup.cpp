@@ -52,6 +52,16 @@ void TForm_setup::createDesign() {
     setFont(windowFont);
     setFixedSize(484, 333);  // a dialog border does not resize, so the anchors never move
 
+    FileNameEdit_sound = new TFileNameEdit(this);
+    FileNameEdit_sound->setObjectName(QStringLiteral("FileNameEdit_sound"));
+    FileNameEdit_sound->setGeometry(16, 40, 424, 25);
+    FileNameEdit_sound->DefaultExt = QStringLiteral("wav");
+}
+
+// The buttons with their glyphs, the test button and the caption: built when the dialog is
+// first shown, since the glyphs load the icon theme and the texts the fonts.
+void TForm_setup::CreateWidgets() {
+    if (BitBtn_ok) return;
     BitBtn_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                 QStringLiteral("Ok"), this);
     BitBtn_ok->setObjectName(QStringLiteral("BitBtn_ok"));
@@ -69,11 +79,6 @@ void TForm_setup::createDesign() {
     BitBtn_cancel->setAutoDefault(false);
     connect(BitBtn_cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 
-    FileNameEdit_sound = new TFileNameEdit(this);
-    FileNameEdit_sound->setObjectName(QStringLiteral("FileNameEdit_sound"));
-    FileNameEdit_sound->setGeometry(16, 40, 424, 25);
-    FileNameEdit_sound->DefaultExt = QStringLiteral("wav");
-
     sb_testsound = new QToolButton(this);
     sb_testsound->setObjectName(QStringLiteral("sb_testsound"));
     sb_testsound->setGeometry(16, 72, 104, 24);
@@ -87,8 +92,14 @@ void TForm_setup::createDesign() {
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(16, 16, 65, 17);
 
+    FileNameEdit_sound->CreateWidgets();
     setTabOrder(BitBtn_ok, BitBtn_cancel);
     setTabOrder(BitBtn_cancel, FileNameEdit_sound);
+}
+
+void TForm_setup::setVisible(bool visible) {
+    if (visible) CreateWidgets();
+    QDialog::setVisible(visible);
 }
 
 void TForm_setup::FormCreate() {

@@ -40,11 +40,15 @@ public:
     explicit TForm_setup(QWidget* parent = nullptr);
     ~TForm_setup() override;
 
-    QPushButton* BitBtn_ok;
-    QPushButton* BitBtn_cancel;
+    // Built with the dialog: its sound field, whose text field and browse button wait for
+    // the first show like the rest.
     TFileNameEdit* FileNameEdit_sound;
-    QToolButton* sb_testsound;
-    QLabel* StaticText1;
+    // Built when the dialog is first shown (or by CreateWidgets); null until then.
+    QPushButton* BitBtn_ok = nullptr;
+    QPushButton* BitBtn_cancel = nullptr;
+    QToolButton* sb_testsound = nullptr;
+    QLabel* StaticText1 = nullptr;
+    void CreateWidgets();
     // Set when the dialog is closed with Ok; nothing resets it.
     bool OK = false;
     // The desktop's shell icon size as loaded; the dialog does not draw with it.
@@ -67,6 +71,8 @@ public:
     // runs FormClose, with result() already holding the result.
     void done(int r) override;
     void reject() override;
+
+    void setVisible(bool visible) override;
 
 private:
     void createDesign();

@@ -1,9 +1,11 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "f_main/f_main.h"
+#include "f_main/file_name_edit.h"
 #include "fake_clock.h"
 #include "find_child.h"
 #include "quorle/app_errors.h"
@@ -60,6 +63,7 @@ protected:
     void Init(std::vector<std::string> params = {}) { form->Init(params); }
     template <class T>
     T* Get(const char* name) const {
+        form->CreateWidgets();  // what a shown window has
         return FindChild<T>(*form, name);
     }
 
@@ -189,6 +193,40 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     EXPECT_FALSE(Get<QAction>("a_timer_reset")->isEnabled());
 }
 
+TEST_F(MainWindowTest, AHiddenWindowBuildsItsPagesWhenFirstShownWithWhatTheCountdownWrote) {
+    Init({"-m5"});
+    // Nothing of the pages yet, and no text field or button inside the sound field.
+    EXPECT_EQ(form->findChild<QTabWidget*>(), nullptr);
+    EXPECT_EQ(form->findChild<QAbstractButton*>(), nullptr);
+    EXPECT_EQ(form->findChild<QLineEdit*>(), nullptr);
+    auto* sound = FindChild<TFileNameEdit>(*form, "FileNameEdit_sound");
+    const QString loaded = sound->FileName();  // read at start
+    EXPECT_FALSE(loaded.isEmpty());
+
+    // The tray menu works at once.
+    auto* menu = FindChild<QMenu>(*form, "PopupMenu_main");
+    EXPECT_EQ(menu->actions().size(), 13);
+    FindChild<QAction>(*form, "a_timer_add1m")->trigger();
+    Tick(1);
+    EXPECT_EQ(Hint(), "5 min, 59 sec");
+
+    form->show();
+    auto* pages = FindChild<QTabWidget>(*form, "PageControl1");
+    EXPECT_EQ(pages->currentWidget(), FindChild<QWidget>(*form, "ts_timer"));
+    EXPECT_TRUE(FindChild<QLabel>(*form, "l_min")->isVisible());
+    EXPECT_TRUE(FindChild<QPushButton>(*form, "button_ok")->isVisible());
+    EXPECT_FALSE(FindChild<QPushButton>(*form, "button_ok")->icon().isNull());
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "05", "59"}));
+    EXPECT_EQ(DigitColour(), QColor(0, 0x80, 0));
+    EXPECT_EQ(sound->parent(), FindChild<QWidget>(*form, "ts_setup"));
+    EXPECT_EQ(sound->geometry(), QRect(14, 56, 336, 25));
+    EXPECT_EQ(sound->Edit()->text(), loaded);
+    EXPECT_TRUE(FindChild<QToolButton>(*form, "SpeedButton1")->isEnabled());   // Pause
+    EXPECT_FALSE(FindChild<QToolButton>(*form, "SpeedButton2")->isEnabled());  // Start
+    Tick(1);
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "05", "58"}));
+}
+
 // --- The +/- buttons ------------------------------------------------------------------
 
 struct PressCase {
@@ -200,7 +238,7 @@ class PlusMinusTest : public MainWindowTest, public testing::WithParamInterface<
 
 TEST_P(PlusMinusTest, AnyMouseButtonAddsItsAmountOncePerPressAndKeepsTheState) {
     Init();
-    auto* button = form->findChild<QPushButton*>(GetParam().button);
+    auto* button = Get<QPushButton>(GetParam().button);
     ASSERT_NE(button, nullptr);
     const double amount = GetParam().amount;
     const Qt::MouseButton mouse[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};

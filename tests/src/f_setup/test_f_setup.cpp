@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -269,7 +270,30 @@ TEST_F(SettingsRunTest, TheSetupDialogStaysHiddenForTheWholeRun) {
 
 // --- the dialog itself ----------------------------------------------------------------
 
-class SetupDialogTest : public SettingsRunTest {};
+class SetupDialogTest : public SettingsRunTest {
+protected:
+    // The dialog with everything a shown one has.
+    void Start() {
+        SettingsRunTest::Start();
+        Form_setup->CreateWidgets();
+    }
+};
+
+TEST_F(SettingsRunTest, TheDialogsButtonsAndFieldWaitForItsFirstShow) {
+    Store("/stored.wav");
+    Start();
+    TForm_setup& d = *Form_setup;
+    EXPECT_EQ(d.BitBtn_ok, nullptr);
+    EXPECT_EQ(d.findChild<QLineEdit*>(), nullptr);
+    d.show();
+    ASSERT_NE(d.BitBtn_ok, nullptr);
+    EXPECT_TRUE(d.BitBtn_ok->isVisible());
+    EXPECT_FALSE(d.BitBtn_cancel->icon().isNull());
+    EXPECT_TRUE(d.StaticText1->isVisible());
+    EXPECT_EQ(d.FileNameEdit_sound->Edit()->text(), "/stored.wav");
+    EXPECT_TRUE(d.FileNameEdit_sound->Edit()->isVisible());
+    d.hide();
+}
 
 TEST_F(SetupDialogTest, ItIsBuiltAsDesigned) {
     Start();
