@@ -133,18 +133,18 @@ struct Layer {
     }
 };
 
-// Draws a step over black and over white: a pixel it paints comes out the same on both.
+// Draws a step once over a picture filled with a colour the step does not paint, and keeps
+// the pixels that changed; only those within scan are looked at, beyond the block.
 template <class Draw>
-Layer MakeLayer(int W, int block, Draw draw) {
-    QImage onBlack(W, W, QImage::Format_RGB888), onWhite(W, W, QImage::Format_RGB888);
-    if (onBlack.isNull() || onWhite.isNull()) return {};
-    onBlack.fill(Qt::black);
-    onWhite.fill(Qt::white);
-    draw(onBlack);
-    draw(onWhite);
+Layer MakeLayer(int W, int block, QRgb unpainted, QRect scan, Draw draw) {
+    QImage bmp(W, W, QImage::Format_RGB888);
+    if (bmp.isNull()) return {};
+    bmp.fill(unpainted);
+    draw(bmp);
+    const uchar blank[3] = {uchar(qRed(unpainted)), uchar(qGreen(unpainted)),
+                            uchar(qBlue(unpainted))};
     const auto painted = [&](int x, int y) {
-        return std::memcmp(onBlack.constScanLine(y) + 3 * x, onWhite.constScanLine(y) + 3 * x, 3) ==
-               0;
+        return std::memcmp(bmp.constScanLine(y) + 3 * x, blank, 3) != 0;
     };
     Layer layer;
     layer.block = std::max(block, 0);
@@ -153,11 +153,12 @@ Layer MakeLayer(int W, int block, Draw draw) {
             if (!painted(x, y)) layer.block = 0;  // not expected; then every pixel goes singly
         }
     }
-    if (layer.block > 0) layer.picture = onBlack;
-    for (int y = 0; y < W; ++y) {
-        for (int x = 0; x < W; ++x) {
+    if (layer.block > 0) layer.picture = bmp;
+    scan &= bmp.rect();
+    for (int y = scan.top(); y <= scan.bottom(); ++y) {
+        for (int x = scan.left(); x <= scan.right(); ++x) {
             if ((x >= layer.block || y >= layer.block) && painted(x, y)) {
-                const uchar* rgb = onBlack.constScanLine(y) + 3 * x;
+                const uchar* rgb = bmp.constScanLine(y) + 3 * x;
                 layer.pixels.push_back({x, y, {rgb[0], rgb[1], rgb[2]}});
             }
         }
@@ -181,8 +182,11 @@ const Layer& DialFor(int W, TColor aColor) {
                                     [&](const Dial& d) { return d.W == W && d.colour == aColor; });
     if (found != dials.end()) return found->layer;
     if (dials.size() >= 4) dials.erase(dials.begin());
-    dials.push_back(
-        {W, aColor, MakeLayer(W, W - 2, [&](QImage& bmp) { PaintDial(bmp, W, aColor); })});
+    // The dial paints black, white and its own colour.
+    const QRgb unpainted = ToQColor(aColor).rgb() == qRgb(1, 2, 3) ? qRgb(4, 5, 6) : qRgb(1, 2, 3);
+    dials.push_back({W, aColor, MakeLayer(W, W - 2, unpainted, QRect(0, 0, W, W), [&](QImage& bmp) {
+                         PaintDial(bmp, W, aColor);
+                     })});
     return dials.back().layer;
 }
 
@@ -194,7 +198,11 @@ const Layer& HandFor(int W, QPoint end) {
     if (const auto found = hands.find(key); found != hands.end()) return found->second;
     if (hands.size() >= 4096) hands.clear();  // sizes keep changing; start over
     const int W2 = W / 2;
-    return hands[key] = MakeLayer(W, 0, [&](QImage& bmp) {
+    // Only yellow is painted, within a pen's width around the line.
+    const QRect around = QRect(QPoint(std::min(W2, end.x()), std::min(W2 + 2, end.y())),
+                               QPoint(std::max(W2, end.x()), std::max(W2 + 2, end.y())))
+                             .adjusted(-3, -3, 3, 3);
+    return hands[key] = MakeLayer(W, 0, qRgb(0, 0, 0), around, [&](QImage& bmp) {
                QPainter painter(&bmp);
                painter.setRenderHint(QPainter::Antialiasing, false);
                Canvas c(painter);
