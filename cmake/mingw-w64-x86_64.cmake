@@ -18,6 +18,7 @@ endif()
 
 # One self-contained program file: the C++ runtime and winpthread linked in, no DLLs to ship.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # Libraries and packages for the target only: the MinGW sysroot and whatever prefixes the
 # build is pointed at (the Qt kit). Programs (moc, uic) come from the host.

@@ -21,7 +21,13 @@ std::string NativeSeparators(std::string path) {
 
 bool IsFile(const std::string& path) {
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
+#ifdef _WIN32
+    // The text is UTF-8; a plain std::string would be read in the ANSI code page.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+#else
+    const std::filesystem::path file(path);
+#endif
+    return !path.empty() && std::filesystem::is_regular_file(file, error);
 }
 
 }  // namespace
