@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "eventually.h"
 #include "f_main/f_main.h"
 #include "f_main/file_name_edit.h"
 #include "fake_clock.h"
@@ -387,7 +388,7 @@ TEST_F(MainWindowTest, SetupShowsTheLastPageAndMinimisingHides) {
     EXPECT_EQ(Get<QTabWidget>("PageControl1")->currentWidget(), Get<QWidget>("ts_setup"));
 
     form->setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 2000);
+    ASSERT_EVENTUALLY(!form->isVisible());
     Get<QAction>("Action_timer_setup")->trigger();
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
@@ -398,7 +399,7 @@ TEST_F(MainWindowTest, TrayClicks) {
     // Hidden: a single click opens the menu once the double-click interval has passed.
     emit Get<QSystemTrayIcon>("TrayIcon_main")->activated(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(Get<QMenu>("PopupMenu_main")->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(Get<QMenu>("PopupMenu_main")->isVisible(), 3000);
+    ASSERT_EVENTUALLY(Get<QMenu>("PopupMenu_main")->isVisible());
     Get<QMenu>("PopupMenu_main")->hide();
     EXPECT_FALSE(form->isVisible());
 
@@ -406,7 +407,8 @@ TEST_F(MainWindowTest, TrayClicks) {
     emit Get<QSystemTrayIcon>("TrayIcon_main")->activated(QSystemTrayIcon::Trigger);
     emit Get<QSystemTrayIcon>("TrayIcon_main")->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(form->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // No click is left pending that could still open the menu.
+    ASSERT_EVENTUALLY(!Get<QTimer>("clickTimer")->isActive());
     EXPECT_FALSE(Get<QMenu>("PopupMenu_main")->isVisible());
     EXPECT_EQ(Get<QTabWidget>("PageControl1")->currentWidget(), Get<QWidget>("ts_timer"));
 
@@ -419,7 +421,7 @@ TEST_F(MainWindowTest, TrayClicks) {
 
     // Minimised and hidden: the double click brings it back in its normal state.
     form->setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 2000);
+    ASSERT_EVENTUALLY(!form->isVisible());
     form->TrayIcon_mainDblClick();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
@@ -443,7 +445,7 @@ TEST_P(TrayActivationTest, OneClickOpensTheMenuMoreShowTheWindowAndNeverBoth) {
         emit Get<QSystemTrayIcon>("TrayIcon_main")->activated(reason);
     }
     // A pending single click has acted once its timer has run out.
-    QTRY_VERIFY_WITH_TIMEOUT(!Get<QTimer>("clickTimer")->isActive(), 3000);
+    ASSERT_EVENTUALLY(!Get<QTimer>("clickTimer")->isActive());
     EXPECT_EQ(form->isVisible(), GetParam().window);
     EXPECT_EQ(Get<QMenu>("PopupMenu_main")->isVisible(), !GetParam().window);
 }
@@ -465,7 +467,7 @@ TEST_F(MainWindowTest, ADoubleClickClosesTheMenuOfAnEarlierClick) {
     Init();
     auto* tray = Get<QSystemTrayIcon>("TrayIcon_main");
     emit tray->activated(kClick);
-    QTRY_VERIFY_WITH_TIMEOUT(Get<QMenu>("PopupMenu_main")->isVisible(), 3000);
+    ASSERT_EVENTUALLY(Get<QMenu>("PopupMenu_main")->isVisible());
     emit tray->activated(kClick);
     emit tray->activated(kClick);
     EXPECT_TRUE(form->isVisible());
