@@ -75,6 +75,8 @@ int main(int argc, char* argv[]) {
     WAV_SetOutput(sound.get());
     WAV_SetBusyCursor(&cursor);
 
+    // Before the icon shows: a logout may come as soon as the user can see the program.
+    quitOnSignals(&app);
     auto form_main = std::make_unique<Tform_main>();
     auto Form_setup = std::make_unique<TForm_setup>();
     try {
@@ -83,7 +85,6 @@ int main(int argc, char* argv[]) {
         ReportError(e.what());
         return 1;
     }
-    quitOnSignals(&app);
     const int rc = QApplication::exec();
     form_main->Done();
     // The setup dialog goes first, so the main window's sound path is the one stored.

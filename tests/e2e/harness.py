@@ -64,20 +64,23 @@ class DesktopSession:
         self.env = env
 
         bus = os.path.join(self.dir, "bus")
-        self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
-                             "--address=unix:path=" + bus])
-        self._wait(lambda: os.path.exists(bus), "the session bus")
+        dbus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
+                                    "--address=unix:path=" + bus])
+        self._wait(lambda: os.path.exists(bus), "the session bus", proc=dbus)
         env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
 
         rfd, wfd = os.pipe()
         log = open(os.path.join(self.dir, "xvfb.log"), "w")
+        # No reset when the last client leaves: a reset re-creates the socket file if another
+        # X server ending on the same display number removed it, and python-xlib, which
+        # prefers that file, then waits for ever on a socket nobody serves.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "800x600x24",
-                                 "-nolisten", "tcp"], pass_fds=(wfd,), stdout=log,
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(wfd,), stdout=log,
                                 stderr=log, env=env)
         self.procs.append(("Xvfb", xvfb))
         os.close(wfd)
         number = b""
-        deadline = time.time() + 15
+        deadline = time.time() + 60
         while not number.endswith(b"\n") and time.time() < deadline:
             chunk = os.read(rfd, 16)
             if not chunk:
@@ -90,36 +93,40 @@ class DesktopSession:
 
         if self.window_manager:
             # Minimising, maximising and the close box need a window manager.
-            self._spawn("openbox", ["openbox", "--sm-disable"])
+            openbox = self._spawn("openbox", ["openbox", "--sm-disable"])
             self._wait(lambda: self._root_property("_NET_SUPPORTING_WM_CHECK"),
-                       "the window manager")
+                       "the window manager", proc=openbox)
 
         if self.tray == "statusnotifier":
             from statusnotifier import StatusNotifierHost
-            self._spawn("watcher", ["/usr/bin/python3", os.path.join(HERE, "statusnotifier.py"),
-                                    "watcher"])
+            watcher = self._spawn("watcher", ["/usr/bin/python3",
+                                              os.path.join(HERE, "statusnotifier.py"), "watcher"])
             self.host = StatusNotifierHost(env["DBUS_SESSION_BUS_ADDRESS"])
-            self._wait(self.host.watcher_ready, "the StatusNotifier watcher")
+            self._wait(self.host.watcher_ready, "the StatusNotifier watcher", proc=watcher)
         else:
-            self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype",
-                                   "request", "--height", "32", "--SetDockType", "true"])
-            self._wait(self._tray_owned, "the tray host")
+            trayer = self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right",
+                                            "--widthtype", "request", "--height", "32",
+                                            "--SetDockType", "true"])
+            self._wait(self._tray_owned, "the tray host", proc=trayer)
 
         if self.accessibility:
-            self._spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+            launcher = self._spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher",
+                                              "--launch-immediately"])
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            time.sleep(0.5)
+            # Programs ask this name for the accessibility bus as they start.
+            self._wait(lambda: self._bus_name_owned("org.a11y.Bus"), "the accessibility bus",
+                       proc=launcher)
 
         if self.pulse:
             env["PULSE_RUNTIME_PATH"] = os.path.join(runtime, "pulse")
-            self._spawn("pulseaudio", [
+            pulse = self._spawn("pulseaudio", [
                 "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
                 "--use-pid-file=no", "-L", "module-native-protocol-unix",
                 "-L", "module-null-sink sink_name=cap format=s16le rate=44100 channels=1 "
                       "norewinds=1"])
             self._wait(lambda: subprocess.run(["pactl", "info"], env=env,
                                               capture_output=True).returncode == 0,
-                       "PulseAudio")
+                       "PulseAudio", proc=pulse)
             subprocess.run(["pactl", "set-default-sink", "cap"], env=env, check=True,
                            capture_output=True)
 
@@ -200,8 +207,8 @@ class DesktopSession:
         self.run(argv + [str(button)], check=True)
 
     def click_at(self, x, y, button=1):
-        self.run(["xdotool", "mousemove", str(x), str(y)], check=True)
-        time.sleep(0.15)
+        # Once the pointer is there, the program gets the move before the click.
+        self.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
         self.run(["xdotool", "click", str(button)], check=True)
 
     def visible_windows(self, pid=None, name=None):
@@ -266,8 +273,15 @@ class DesktopSession:
     def _spawn(self, name, argv):
         log = open(os.path.join(self.dir, name + ".log"), "w")
         proc = subprocess.Popen(argv, env=self.env, stdout=log, stderr=log)
+        proc.log = log.name
         self.procs.append((name, proc))
         return proc
+
+    def _bus_name_owned(self, name):
+        return "boolean true" in self.run([
+            "dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+            "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+            "string:" + name]).stdout
 
     def _tray_owned(self):
         from Xlib import display as xdisplay
@@ -291,13 +305,26 @@ class DesktopSession:
             d.close()
 
     @staticmethod
-    def _wait(predicate, what, timeout=15):
+    def _wait(predicate, what, timeout=60, proc=None):
+        """Waits for predicate; the limit is generous, as a loaded machine starts things
+        slowly. With proc, the process that should bring it: its end is a failure at once,
+        and its log goes into the message."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             if predicate():
                 return
+            if proc is not None and proc.poll() is not None:
+                break
             time.sleep(0.05)
-        raise RuntimeError("timed out waiting for " + what)
+        if predicate():
+            return
+        message = "timed out waiting for " + what
+        if proc is not None:
+            if proc.poll() is not None:
+                message = "%s ended (exit status %s) before it was ready" % (what, proc.returncode)
+            with open(proc.log) as f:
+                message += "; its log:\n" + f.read()[-2000:]
+        raise RuntimeError(message)
 
 
 def end(proc, timeout=5):

@@ -8,7 +8,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession, wait_for  # noqa: E402
@@ -25,10 +24,9 @@ def open_about(session, pid):
     session.click_window(icon, button=3)
     if not session.popup_menu(pid):
         raise AssertionError("the tray menu did not open")
-    for key in ("Up", "Up", "Up", "Return"):
-        session.run(["xdotool", "key", key], check=True)
-        time.sleep(0.1)
-    return wait_for(lambda: about_windows(session), 5)
+    # The keys reach the menu in order: it holds the keyboard from when it shows.
+    session.run(["xdotool", "key", "Up", "Up", "Up", "Return"], check=True)
+    return wait_for(lambda: about_windows(session), 15)
 
 
 def main():
@@ -50,16 +48,20 @@ def main():
                 session.screenshot(shot)
                 raise AssertionError("no window titled \"About\" appeared; see " + shot)
             wid = found[0]
-            time.sleep(0.5)  # let it paint
-            session.screenshot(shot)
             x, y, w, h = session.window_geometry(wid)
             check((w, h) == (300, 280), "the dialog is 300 x 280 (got %d x %d)" % (w, h))
             check(abs(x - (800 - w) // 2) <= 1 and abs(y - (600 - h) // 2) <= 1,
                   "the dialog is centred (at %d,%d)" % (x, y))
 
-            # The link lines are red: look for red in the panel's lower part.
-            lower = box_pixels(shot, x + 12, y + 10 + 225 - 70, 250, 60)
-            red = [p for p in lower if p[0] > 180 and p[1] < 80 and p[2] < 80]
+            # The link lines are red: look for red in the panel's lower part, once painted.
+            red = []
+
+            def painted():
+                session.screenshot(shot)
+                lower = box_pixels(shot, x + 12, y + 10 + 225 - 70, 250, 60)
+                red[:] = [p for p in lower if p[0] > 180 and p[1] < 80 and p[2] < 80]
+                return len(red) > 30
+            wait_for(painted, 15, 0.3)
             check(len(red) > 30, "red link text in the panel (%d red pixels)" % len(red))
             # The picture sits at the panel's top left: it differs from the background.
             background = box_pixels(shot, x + 150, y + 5, 1, 1)[0]
@@ -107,11 +109,15 @@ def main():
                 found = open_about(session, app.pid)
                 check(bool(found), "the about box opens with a picture beside the program")
                 if found:
-                    time.sleep(0.5)
-                    pic_shot = session.screenshot(os.path.join(artifacts, "about_picture.png"))
+                    pic_shot = os.path.join(artifacts, "about_picture.png")
                     x, y, _, _ = session.window_geometry(found[0])
-                    inside = box_pixels(pic_shot, x + 20, y + 20, 48, 48)
-                    magenta = sum(1 for p in inside if p == (255, 0, 255))
+
+                    def magenta():
+                        session.screenshot(pic_shot)
+                        inside = box_pixels(pic_shot, x + 20, y + 20, 48, 48)
+                        return sum(1 for p in inside if p == (255, 0, 255))
+                    wait_for(lambda: magenta() == 48 * 48, 15, 0.3)
+                    magenta = magenta()
                     check(magenta == 48 * 48, "the bitmap is shown at the panel's top left "
                           "(%d of %d pixels)" % (magenta, 48 * 48))
                     session.run(["xdotool", "windowfocus", "--sync", found[0]])

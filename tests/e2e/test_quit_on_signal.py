@@ -5,7 +5,6 @@ icon gone, and the sound path stored."""
 import os
 import signal
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession, wait_for  # noqa: E402
@@ -18,7 +17,6 @@ def main():
         with DesktopSession() as session:
             with session.program([BIN, "-h1"], cwd=os.path.dirname(BIN)) as app:
                 icon = session.tray_icon_window(app.pid)
-                time.sleep(0.3)
                 app.send_signal(sig)
                 rc = app.wait(10)
                 assert rc == 0, "%s: exit code %d" % (sig.name, rc)

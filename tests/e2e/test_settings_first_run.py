@@ -9,10 +9,9 @@ import math
 import os
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import DesktopSession, end  # noqa: E402
+from harness import DesktopSession, end, wait_for  # noqa: E402
 from sound import RATE, SOUND_NAME, find_once, samples, wav_frames, write_wav  # noqa: E402
 
 def heard(capture_path, sound, what):
@@ -27,16 +26,20 @@ def heard(capture_path, sound, what):
     return (loud[-1] - loud[0] + 1) / RATE
 
 
-def run_once(session, binary, argv_tail, capture, artifacts, name, ending="menu",
+def run_once(session, binary, argv_tail, capture, sound, artifacts, name, ending="menu",
              while_running=None):
-    """Runs quorle until its alarm has played, then ends it; returns its exit status."""
+    """Runs quorle until its alarm has played sound, then ends it; returns its exit status."""
     log = open(os.path.join(artifacts, name + ".log"), "w")
     session.start_recording(capture)
     app = session.popen([binary] + argv_tail, cwd=os.path.dirname(binary), stdout=log,
                         stderr=log)
     try:
         icon = session.tray_icon_window(app.pid)
-        time.sleep(4.0)  # 1 s to the alarm, then the sound of about 1.2 s
+
+        def played():
+            with open(capture, "rb") as f:
+                return sound in f.read()
+        wait_for(played, 30, 0.2)
         session.stop_recording()
         assert app.poll() is None, "quorle ended early with %s" % app.returncode
         if while_running:
@@ -75,8 +78,8 @@ def main():
             with open(os.path.join(artifacts, "settings_first_home.txt"), "w") as f:
                 f.write("\n".join(made))
             assert not [m for m in made if "Kestum" in m or "Control Panel" in m], made
-        rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_first",
-                      while_running=nothing_stored_yet)
+        rc = run_once(session, binary, ["-s1"], capture, default_sound, artifacts,
+                      "settings_first", while_running=nothing_stored_yet)
         span = heard(capture, default_sound, "first run")
         print("default sound heard for %.3f s (the file holds %.3f s)"
               % (span, len(default_sound) / 2 / RATE))
@@ -96,7 +99,8 @@ def main():
         with open(conf, "wb") as f:
             f.write(b"[Setup]\nsoundfilename=\"" + mine.encode() + b"\"\n")
         capture = os.path.join(artifacts, "settings_second_run.raw")
-        rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_second")
+        rc = run_once(session, binary, ["-s1"], capture, wav_frames(mine), artifacts,
+                      "settings_second")
         assert rc == 0, "exit status %d" % rc
         heard(capture, wav_frames(mine), "second run")
         with open(conf, "rb") as f:
@@ -108,8 +112,8 @@ def main():
         # is stored all the same.
         os.remove(conf)
         capture = os.path.join(artifacts, "settings_sigterm.raw")
-        rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_sigterm",
-                      ending="sigterm")
+        rc = run_once(session, binary, ["-s1"], capture, default_sound, artifacts,
+                      "settings_sigterm", ending="sigterm")
         assert rc == 0, "exit status %d after SIGTERM" % rc
         with open(conf, "rb") as f:
             assert b"soundfilename=" in f.read()

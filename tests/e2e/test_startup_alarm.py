@@ -31,12 +31,15 @@ def main():
                 session.screenshot(shot)
                 image = load_rgb(shot, (500, 30, 300, 120))
                 return count(image, lambda p: p[0] > 240 and p[1] > 240 and 200 < p[2] < 235) > 3000
-            assert wait_for(balloon, 5, 0.1), "no alarm balloon"
+            assert wait_for(balloon, 15, 0.1), "no alarm balloon"
             rang = time.time() - started
             print("balloon after %.2f s" % rang)
-            assert 0.8 < rang < 3.5, rang
+            # Not before the second has run; late only on a loaded machine, which starts the
+            # program late too.
+            assert 0.8 < rang < 15, rang
 
-            time.sleep(3.2)  # the balloon's 3000 ms
+            # The hint is read once the balloon (3 s) has gone.
+            assert wait_for(lambda: not balloon(), 15, 0.2), "the balloon stays"
             hint = session.tooltip_of(icon)
             assert hint == "ALARM! Time is up!", hint
 

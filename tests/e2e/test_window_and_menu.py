@@ -6,7 +6,6 @@ window, and "E&xit" ends the program."""
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession, wait_for  # noqa: E402
@@ -37,9 +36,15 @@ def open_menu(session, app, icon, name):
     session.click_window(icon, button=1)
     menu = session.popup_menu(app.pid)
     assert menu, "the menu did not open"
-    time.sleep(0.3)
-    shot = session.screenshot(os.path.join(ARTIFACTS, name))
-    return menu, menu_rows(shot, menu)
+    # The menu is on the screen before it is painted: then its nine entries show.
+    shot = os.path.join(ARTIFACTS, name)
+    rows = []
+
+    def painted():
+        rows[:] = menu_rows(session.screenshot(shot), menu)
+        return len(rows) == 9
+    wait_for(painted, 15, 0.2)
+    return menu, rows
 
 
 def labels(session):
@@ -70,12 +75,12 @@ def main():
             assert hint in ("1 min, 0 sec", "59 sec", "58 sec"), hint
 
             # A double click shows the window on the Timer page, counting down in green.
-            time.sleep(0.7)
             session.click_window(icon, button=1, repeat=2)
             window = wait_for(lambda: session.visible_windows(name=CAPTION), 5)
             assert window, "the double click did not show the window"
             window = window[0]
-            time.sleep(0.5)
+            # The accessible tree fills in as the window is first painted.
+            wait_for(lambda: len(digits(session)) == 4, 15)
             shown = digits(session)
             assert shown[:2] == ["0", "00"] and shown[2] in ("00", "01"), shown
             shot = session.screenshot(os.path.join(ARTIFACTS, "window_counting.png"))
@@ -93,7 +98,7 @@ def main():
             assert len(plus) == 4, plus
             bx, by, bw, bh = plus[2]["box"]
             session.click_at(bx + bw // 2, by + bh // 2, button=3)
-            time.sleep(0.5)
+            wait_for(lambda: int(digits(session)[2]) == int(before[2]) + 1, 15)
             after = digits(session)
             assert int(after[2]) == int(before[2]) + 1, (before, after)
             session.screenshot(os.path.join(ARTIFACTS, "window_after_right_press.png"))
