@@ -9,6 +9,7 @@ inside a fresh session and ends the session when COMMAND ends.
 
 import argparse
 import contextlib
+import faulthandler
 import os
 import shutil
 import signal
@@ -19,6 +20,11 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+
+# CTest kills a test at its time limit, and the test's own report with it: shortly before,
+# where each thread stands goes to stderr.
+if os.environ.get("QUORLE_TEST_TIMEOUT"):
+    faulthandler.dump_traceback_later(max(1.0, float(os.environ["QUORLE_TEST_TIMEOUT"]) - 15))
 
 
 class DesktopSession:
@@ -304,8 +310,7 @@ class DesktopSession:
         finally:
             d.close()
 
-    @staticmethod
-    def _wait(predicate, what, timeout=60, proc=None):
+    def _wait(self, predicate, what, timeout=60, proc=None):
         """Waits for predicate; the limit is generous, as a loaded machine starts things
         slowly. With proc, the process that should bring it: its end is a failure at once,
         and its log goes into the message."""
@@ -324,6 +329,10 @@ class DesktopSession:
                 message = "%s ended (exit status %s) before it was ready" % (what, proc.returncode)
             with open(proc.log) as f:
                 message += "; its log:\n" + f.read()[-2000:]
+        ended = ["%s (exit status %s)" % (name, p.returncode) for name, p in self.procs
+                 if p is not proc and p.poll() is not None]
+        if ended:
+            message += "\nended before: " + ", ".join(ended)
         raise RuntimeError(message)
 
 
