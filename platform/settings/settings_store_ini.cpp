@@ -1,35 +1,46 @@
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
+#include <limits.h>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "settings_store.h"
 #include "u_utils.h"
 
 namespace {
 
-QString ConfigHome() {
+// How long a write waits for another writer of the same settings folder.
+constexpr auto kLockWait = std::chrono::seconds(2);
+// A settings file is a few lines; anything much larger is not ours to load into memory.
+constexpr off_t kMaxFileSize = 16 << 20;
+
+// Paths are kept as the bytes the kernel knows them by.
+std::string ConfigHome() {
     // The XDG rule: an unset, empty or relative XDG_CONFIG_HOME means ~/.config.
-    const QString dir = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
-    if (!dir.isEmpty() && QDir::isAbsolutePath(dir)) return dir;
-    return QDir::homePath() + QStringLiteral("/.config");
+    const char* dir = std::getenv("XDG_CONFIG_HOME");
+    if (dir && dir[0] == '/') return dir;
+    return QFile::encodeName(QDir::homePath()).toStdString() + "/.config";
 }
 
 // "software\Kestum\quorle" -> "<config home>/Kestum/quorle.conf"; empty for a path that
 // names no key below the root.
-QString IniFileFor(const std::string& fileName) {
+std::string IniFileFor(const std::string& fileName) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= fileName.size()) {
@@ -40,36 +51,139 @@ QString IniFileFor(const std::string& fileName) {
     }
     if (!parts.empty() && SameText(parts.front(), "software")) parts.erase(parts.begin());
     if (parts.empty()) return {};
-    QString path = ConfigHome();
-    for (const std::string& part : parts)
-        path += QLatin1Char('/') + QFile::decodeName(QByteArray::fromStdString(part));
-    return path + QStringLiteral(".conf");
+    std::string path = ConfigHome();
+    for (const std::string& part : parts) path += '/' + part;
+    return path + ".conf";
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
 QString KeyFor(const std::string& section, const std::string& ident) {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(ident);
 }
 
-bool IsUtf8(const std::string& bytes) {
-    const QByteArray raw = QByteArray::fromStdString(bytes);
+bool IsUtf8(std::string_view bytes) {
+    const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return QString::fromUtf8(raw).toUtf8() == raw;
 }
 
-// Serialises the program's writers of one settings folder with a kernel lock on the folder.
-// QSettings' own "<file>.lock" survives a writer killed at the wrong moment and then stalls
-// the next write for 30 s; the kernel lock goes with its process. While it is held no other
-// writer is inside QSettings, so a "<file>.lock" found then is a leftover and can go.
+// QSettings knows files by QString; a path it cannot name exactly is out of its reach.
+std::optional<QString> QtPath(const std::string& path) {
+    if (!IsUtf8(path)) return std::nullopt;
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The whole content of path (followed through links) when it is a regular file of sane
+// size. Pipes, sockets and devices are never opened for reading, so nothing here blocks.
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> content;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileSize) {
+        content.emplace();
+        char buffer[65536];
+        ssize_t got;
+        while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 || content->size() + static_cast<std::size_t>(got) > kMaxFileSize) {
+                content.reset();
+                break;
+            }
+            content->append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+// The file a write lands in: path itself, or the end of the chain of links at path, so
+// that a link (as dotfile managers make) is written through and stays a link. Nothing
+// when the chain loops.
+std::optional<std::string> FinalTarget(std::string path) {
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n <= 0) return std::nullopt;
+        link.resize(static_cast<std::size_t>(n));
+        path = link.front() == '/' ? link : FolderOf(path) + '/' + link;
+    }
+    return std::nullopt;
+}
+
+// A write replaces only a regular file of sane size, or creates a missing one.
+bool MayReplace(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && st.st_size <= kMaxFileSize;
+}
+
+// The value of ident in section exactly as another tool wrote it on a plain line, for bytes
+// that are not UTF-8, which QSettings would change or drop. Nothing for a value in any
+// quoted, escaped or typed form; QSettings reads those.
+std::optional<std::string> RawPlainValue(const std::string& content, const std::string& section,
+                                         const std::string& ident) {
+    const auto trim = [](std::string_view s) {
+        const std::size_t first = s.find_first_not_of(" \t");
+        if (first == std::string_view::npos) return std::string_view();
+        return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    };
+    std::string spaced = ident;  // QSettings writes a blank in a key as %20
+    for (std::size_t at = 0; (at = spaced.find(' ', at)) != std::string::npos; at += 3)
+        spaced.replace(at, 1, "%20");
+    std::optional<std::string> found;
+    bool inSection = false;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = content.size();
+        const std::string_view line = trim(std::string_view(content).substr(start, end - start));
+        start = end + 1;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            inSection = line.substr(1, line.size() - 2) == section;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inSection || equals == std::string_view::npos) continue;
+        const std::string_view key = trim(line.substr(0, equals));
+        if (key != ident && key != spaced) continue;
+        const std::string_view value = trim(line.substr(equals + 1));
+        if (value.find_first_of("\"\\,;") != std::string_view::npos ||
+            (!value.empty() && value.front() == '@'))
+            found.reset();
+        else
+            found = std::string(value);
+    }
+    return found;
+}
+
+// Serialises the program's writers of one settings folder with a kernel lock on the folder,
+// waited for at most kLockWait. QSettings' own "<file>.lock" survives a writer killed at the
+// wrong moment and then stalls the next write for 30 s; the kernel lock goes with its
+// process.
 class WriterLock {
 public:
-    explicit WriterLock(const QString& file) {
-        const QFileInfo info(file);
-        if (!QDir().mkpath(info.absolutePath())) return;
-        fd_ = ::open(QFile::encodeName(info.absolutePath()).constData(),
-                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    explicit WriterLock(const std::string& file) {
+        const std::string folder = FolderOf(file);
+        if (!QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(folder)))) return;
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return;
-        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        QFile::remove(file + QStringLiteral(".lock"));
     }
     ~WriterLock() {
         if (fd_ >= 0) ::close(fd_);
@@ -77,14 +191,17 @@ public:
     WriterLock(const WriterLock&) = delete;
     WriterLock& operator=(const WriterLock&) = delete;
 
+    bool Held() const { return held_; }
+
 private:
     int fd_ = -1;
+    bool held_ = false;
 };
 
 }  // namespace
 
 struct SettingsStore::Impl {
-    QString file;
+    std::string file;
 };
 
 SettingsStore::SettingsStore(const std::string& fileName)
@@ -94,14 +211,20 @@ SettingsStore::~SettingsStore() = default;
 
 std::string SettingsStore::ReadString(const std::string& section, const std::string& ident,
                                       const std::string& defaultValue) {
-    // QSettings only reads here: a missing file or folder stays missing.
-    if (impl_->file.isEmpty() || !QFileInfo(impl_->file).isFile()) return defaultValue;
-    const QSettings settings(impl_->file, QSettings::IniFormat);
+    // Only a regular file is read; anything else reads like a missing file.
+    const std::optional<std::string> content = ReadRegularFile(impl_->file);
+    const std::optional<QString> path = QtPath(impl_->file);
+    if (!content || !path) return defaultValue;
+    const QSettings settings(*path, QSettings::IniFormat);
     const QVariant value = settings.value(KeyFor(section, ident));
     switch (value.typeId()) {
         case QMetaType::UnknownType:
             return defaultValue;
         case QMetaType::QString:
+            if (!IsUtf8(*content)) {
+                const std::optional<std::string> raw = RawPlainValue(*content, section, ident);
+                if (raw && !IsUtf8(*raw)) return *raw;
+            }
             return value.toString().toStdString();
         case QMetaType::QByteArray:  // bytes that are not UTF-8, stored as such
             return value.toByteArray().toStdString();
@@ -115,11 +238,20 @@ std::string SettingsStore::ReadString(const std::string& section, const std::str
 void SettingsStore::WriteString(const std::string& section, const std::string& ident,
                                 const std::string& value) {
     const std::string failed = "Failed to set data for value \"" + ident + "\"";
-    if (impl_->file.isEmpty()) throw std::runtime_error(failed);
-    // QSettings creates the folders, takes "<file>.lock", merges with what is on disk
-    // and replaces the file through QSaveFile (write aside, then rename).
+    if (impl_->file.empty()) throw std::runtime_error(failed);
     const WriterLock lock(impl_->file);
-    QSettings settings(impl_->file, QSettings::IniFormat);
+    if (!lock.Held()) throw std::runtime_error(failed);
+    // A pipe, socket or device at the path or behind its link is left alone: replacing it
+    // would destroy something that is not ours, and opening it could block for ever.
+    const std::optional<std::string> target = FinalTarget(impl_->file);
+    const std::optional<QString> path = target ? QtPath(*target) : std::nullopt;
+    if (!path || !MayReplace(*target)) throw std::runtime_error(failed);
+    // While the lock is held no other writer is inside QSettings, so a "<file>.lock" found
+    // now is a leftover and can go.
+    QFile::remove(*path + QStringLiteral(".lock"));
+    // QSettings takes "<file>.lock", merges with what is on disk and replaces the file
+    // through QSaveFile (write aside, then rename).
+    QSettings settings(*path, QSettings::IniFormat);
     if (IsUtf8(value))
         settings.setValue(KeyFor(section, ident), QString::fromStdString(value));
     else

@@ -1,12 +1,25 @@
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <signal.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -94,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "@Variant(x)", "@@", "%20%%", "line\nbreak\r\n",
                       "caf\xc3\xa9 \xe2\x99\xaa \xf0\x9f\x94\x94.wav", "latin1 \xe9\xff\x80.wav",
                       "ctrl \x01\x1f\x7f", "%USERPROFILE%\\beep.wav",
-                      std::string(20000, 'z') + ".wav"));
+                      std::string(70000, 'z') + ".wav"));
 
 TEST_F(SettingsStoreTest, HandWrittenValuesAreRead) {
     WriteFile(config_ + "/Control Panel/Desktop.conf",
@@ -155,6 +168,182 @@ TEST_F(SettingsStoreTest, WithoutAnAbsoluteConfigHomeTheStoreUsesDotConfigInHome
     SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "unset");
     EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""), "unset");
     setenv("HOME", savedHome.c_str(), 1);
+}
+
+// --- Files that are not the store's to replace --------------------------------------
+
+// Runs action in a child process and returns its exit code, or nothing when it has not
+// ended within a generous deadline (it is then killed), so that a hang fails the case
+// instead of stalling the suite.
+std::optional<int> InChild(const std::function<int()>& action) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(action());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// 0: written; 1: refused with the store's own error; 2: anything else.
+int TryWrite(const std::string& value) {
+    try {
+        SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", value);
+        return 0;
+    } catch (const std::runtime_error& e) {
+        return std::string(e.what()) == "Failed to set data for value \"soundfilename\"" ? 1 : 2;
+    }
+}
+
+// 0: the default came back; 1: anything else.
+int TryReadGivesDefault() {
+    return SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", "dflt") == "dflt" ? 0
+                                                                                             : 1;
+}
+
+// What a path is: its kind and, for a link, where it points.
+std::string Describe(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return "missing";
+    if (S_ISLNK(st.st_mode)) {
+        char to[4096];
+        const ssize_t n = readlink(path.c_str(), to, sizeof to);
+        return "link to " + std::string(to, n > 0 ? static_cast<std::size_t>(n) : 0);
+    }
+    return "mode " + std::to_string(st.st_mode & S_IFMT) + " rdev " + std::to_string(st.st_rdev);
+}
+
+class HostileFileTest : public SettingsStoreTest {
+protected:
+    void SetUp() override {
+        SettingsStoreTest::SetUp();
+        folder_ = config_ + "/Kestum";
+        file_ = folder_ + "/quorle.conf";
+        QDir().mkpath(QString::fromStdString(folder_));
+    }
+    std::string folder_, file_;
+};
+
+TEST_F(HostileFileTest, PipesSocketsDevicesAndLoopsAreNeitherReadNorReplacedAndNothingHangs) {
+    const std::string outside = dir_.path().toStdString();
+    // A device of our own making when we may (as root a write would replace the real one),
+    // else the system's null device, which nobody else may replace.
+    std::string device = outside + "/null";
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) device = "/dev/null";
+    const auto makeSocket = [](const std::string& path) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        close(fd);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        std::string behind;  // where the link at the path leads, "" for no link
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, ""},
+        {"a named pipe behind a link",
+         [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, outside + "/fifo"},
+        {"a socket", makeSocket, ""},
+        {"a socket behind a link", makeSocket, outside + "/socket"},
+        {"a device behind a link", [](const std::string&) {}, device},
+        {"a folder", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0700), 0); }, ""},
+        {"a link to itself", [](const std::string&) {}, file_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.behind.empty()) {
+            c.make(file_);
+        } else {
+            if (c.behind != file_ && c.behind != device) c.make(c.behind);
+            ASSERT_EQ(symlink(c.behind.c_str(), file_.c_str()), 0);
+        }
+        const std::string before = Describe(file_);
+        const std::string behindBefore = c.behind.empty() ? "" : Describe(c.behind);
+
+        EXPECT_EQ(InChild(TryReadGivesDefault), 0);
+        EXPECT_EQ(InChild([] { return TryWrite("x.wav"); }), 1);
+
+        EXPECT_EQ(Describe(file_), before);
+        if (!c.behind.empty()) {
+            EXPECT_EQ(Describe(c.behind), behindBefore);
+        }
+        rmdir(file_.c_str());
+        unlink(file_.c_str());
+        if (!c.behind.empty() && c.behind != file_ && c.behind != device) unlink(c.behind.c_str());
+        EXPECT_EQ(EntriesBelow(QString::fromStdString(folder_)), QStringList());
+    }
+}
+
+TEST_F(HostileFileTest, AWriteWaitsForAHeldFolderLockOnlyBrieflyThenFails) {
+    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "kept.wav");
+    const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(InChild([] { return TryWrite("new.wav"); }), 1);
+    // Readers do not wait for writers.
+    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""), "kept.wav");
+    close(fd);
+    EXPECT_EQ(TryWrite("new.wav"), 0);
+    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""), "new.wav");
+}
+
+TEST_F(HostileFileTest, ALinkToARegularFileIsWrittenThroughAndStaysALink) {
+    const std::string dotfiles = dir_.path().toStdString() + "/dotfiles";
+    struct Case {
+        const char* what;
+        const char* link;      // as stored in the link
+        const char* existing;  // the target's content before, nullptr for no target yet
+    };
+    for (const Case& c :
+         {Case{"absolute, to a file", nullptr, "[Other]\nx=1\n"},
+          Case{"relative, to a file", "../../dotfiles/quorle.conf", "[Other]\nx=1\n"},
+          Case{"to a file not made yet", nullptr, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        const std::string target = dotfiles + "/quorle.conf";
+        unlink(target.c_str());
+        if (c.existing) WriteFile(target, c.existing);
+        QDir().mkpath(QString::fromStdString(dotfiles));
+        const std::string link = c.link ? c.link : target;
+        ASSERT_EQ(symlink(link.c_str(), file_.c_str()), 0);
+
+        EXPECT_EQ(TryWrite("through.wav"), 0);
+        EXPECT_EQ(Describe(file_), "link to " + link);
+        const std::string content = ReadFile(target);
+        EXPECT_NE(content.find("soundfilename=through.wav"), std::string::npos) << content;
+        if (c.existing) {
+            EXPECT_NE(content.find("[Other]\nx=1\n"), std::string::npos) << content;
+        }
+        EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""),
+                  "through.wav");
+        unlink(file_.c_str());
+    }
+}
+
+TEST_F(SettingsStoreTest, BytesThatAreNotUtf8WrittenByAnotherToolAreReadAsThoseBytes) {
+    struct Case {
+        const char* line;
+        const char* value;
+    };
+    for (const Case& c : {Case{"soundfilename=/tmp/b\xe9p.wav", "/tmp/b\xe9p.wav"},
+                          Case{"soundfilename = /tmp/\xff\xfe x.wav  ", "/tmp/\xff\xfe x.wav"},
+                          Case{"soundfilename=\xc3(\xa0\xa1", "\xc3(\xa0\xa1"}}) {
+        SCOPED_TRACE(c.line);
+        WriteFile(config_ + "/Kestum/quorle.conf",
+                  std::string("[Other]\nsoundfilename=\xe9no\n[Setup]\n") + c.line + "\n");
+        EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""), c.value);
+    }
+    WriteFile(config_ + "/Control Panel/Desktop.conf", "[WindowMetrics]\nShell Icon Size=4\xe9\n");
+    EXPECT_EQ(SettingsStore(kDesktopKey).ReadString("WindowMetrics", "Shell Icon Size", ""),
+              "4\xe9");
 }
 
 }  // namespace
