@@ -1,5 +1,7 @@
 #include "sound_settings.h"
 
+#include <algorithm>
+
 #include "quorle/data_files.h"
 #include "settings_store.h"
 #include "u_utils.h"
@@ -34,7 +36,10 @@ std::string LoadSoundPath(const std::string& exeName) {
 
 std::int32_t LoadIconSize() {
     SettingsStore store(kDesktopSettingsKey);
-    return StrToInt(store.ReadString("WindowMetrics", "Shell Icon Size", "32"));
+    // The picture is drawn at this edge length on every tick: a huge stored value would
+    // cost gigabytes and never finish drawing, a tiny one shows nothing.
+    return std::clamp(StrToInt(store.ReadString("WindowMetrics", "Shell Icon Size", "32")),
+                      kMinIconSize, kMaxIconSize);
 }
 
 void SaveSoundPath(const std::string& fileName) {

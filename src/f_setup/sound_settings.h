@@ -22,8 +22,12 @@ std::string DefaultSoundPath(const std::string& exeName);
 // empty one is stored.
 std::string LoadSoundPath(const std::string& exeName);
 
-// The desktop's shell icon size, 32 when none is stored. Throws
-// ""abc" is an invalid integer" for a stored text that is not a whole number.
+// The bounds of the tray picture's edge, in pixels.
+inline constexpr std::int32_t kMinIconSize = 8;
+inline constexpr std::int32_t kMaxIconSize = 256;
+
+// The desktop's shell icon size, 32 when none is stored, brought within the bounds above.
+// Throws ""abc" is an invalid integer" for a stored text that is not a whole number.
 std::int32_t LoadIconSize();
 
 // Stores the sound path; throws "Failed to set data for value "soundfilename"".

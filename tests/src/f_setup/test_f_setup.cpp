@@ -190,7 +190,11 @@ TEST_F(SettingsRunTest, TheShellIconSizeSetsThePictureSize) {
         const char* stored;  // nullptr: nothing stored
         int size;
     };
-    for (const Case& c : {Case{"48", 48}, Case{nullptr, 32}, Case{"16", 16}}) {
+    // Sizes beyond the bounds come to the nearest one: 46341 once cost gigabytes.
+    for (const Case& c :
+         {Case{"48", 48}, Case{nullptr, 32}, Case{"16", 16}, Case{"8", 8}, Case{"256", 256},
+          Case{"257", 256}, Case{"4000", 256}, Case{"46341", 256}, Case{"2147483647", 256},
+          Case{"7", 8}, Case{"0", 8}, Case{"-2147483648", 8}}) {
         SCOPED_TRACE(c.stored ? c.stored : "missing");
         if (c.stored)
             StoreIconSize(c.stored);
