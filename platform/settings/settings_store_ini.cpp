@@ -1,8 +1,11 @@
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fcntl.h>
 #include <limits.h>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -167,22 +170,37 @@ std::optional<std::string> RawPlainValue(const std::string& content, const std::
 // waited for at most kLockWait. QSettings' own "<file>.lock" survives a writer killed at the
 // wrong moment and then stalls the next write for 30 s; the kernel lock goes with its
 // process.
+//
+// A blocking flock() has no timeout, and polling with LOCK_NB starves: a busy writer takes
+// the lock again before the poller looks. So a helper thread waits in flock(), where the
+// kernel wakes it when the lock is free, and a lock it gets after we gave up is let go.
 class WriterLock {
 public:
     explicit WriterLock(const std::string& file) {
         const std::string folder = FolderOf(file);
         if (!QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(folder)))) return;
-        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0) return;
-        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
-        for (;;) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                held_ = true;
-                return;
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return;
+        }
+        auto wait = std::make_shared<Wait>();
+        std::thread([wait, fd] {
+            int rc;
+            while ((rc = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
             }
-            if (errno == EINTR) continue;
-            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const std::lock_guard<std::mutex> guard(wait->mutex);
+            wait->done = true;
+            wait->locked = rc == 0;
+            if (wait->abandoned || !wait->locked) ::close(fd);
+            wait->changed.notify_all();
+        }).detach();
+        std::unique_lock<std::mutex> guard(wait->mutex);
+        if (wait->changed.wait_for(guard, kLockWait, [&] { return wait->done; })) {
+            if (wait->locked) fd_ = fd;
+        } else {
+            wait->abandoned = true;  // the helper closes the folder when flock() returns
         }
     }
     ~WriterLock() {
@@ -191,11 +209,15 @@ public:
     WriterLock(const WriterLock&) = delete;
     WriterLock& operator=(const WriterLock&) = delete;
 
-    bool Held() const { return held_; }
+    bool Held() const { return fd_ >= 0; }
 
 private:
+    struct Wait {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false, locked = false, abandoned = false;
+    };
     int fd_ = -1;
-    bool held_ = false;
 };
 
 }  // namespace
