@@ -11,6 +11,9 @@ public:
     // Plays the whole image (header included) and returns when the sound has ended. An
     // image it cannot play gets something harmless instead; it never throws.
     virtual void PlayImage(const unsigned char* image, std::size_t size) = 0;
+    // Silences the sound playing now within a fraction of a second, and every later one:
+    // the program is on its way out. Safe to call from a signal handler.
+    virtual void Stop() noexcept {}
 };
 
 // The platform's own output (ALSA on Linux, winmm on Windows).

@@ -2,6 +2,7 @@
 // "default" device plays it, synchronously.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -81,7 +82,8 @@ snd_pcm_format_t AlsaFormat(SampleKind kind) {
 // An open playback stream on "default", or nothing when there is no usable device.
 class Pcm {
 public:
-    Pcm(snd_pcm_format_t format, unsigned channels, unsigned rate) {
+    Pcm(snd_pcm_format_t format, unsigned channels, unsigned rate, const std::atomic<bool>& stop)
+        : stop_(stop), maxWrite_(std::max(1u, rate / 20)) {
         // Opened non-blocking so that a device held by another program cannot hang us.
         if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
             pcm_ = nullptr;
@@ -96,7 +98,9 @@ public:
         }
     }
     ~Pcm() {
-        if (pcm_) snd_pcm_close(pcm_);
+        if (!pcm_) return;
+        if (stop_) snd_pcm_drop(pcm_);  // what is still buffered is not heard
+        snd_pcm_close(pcm_);
     }
     Pcm(const Pcm&) = delete;
     Pcm& operator=(const Pcm&) = delete;
@@ -106,11 +110,13 @@ public:
     bool DeviceFound() const { return opened_; }
 
     // Writes all frames, blocking while the device's buffer is full. False on a fault
-    // that recovery cannot mend.
+    // that recovery cannot mend, and once a stop is asked for: the frames go in pieces of
+    // at most 50 ms, so that a stop is seen soon.
     bool Write(const void* frames, snd_pcm_uframes_t count, std::size_t frameBytes) {
         const auto* p = static_cast<const unsigned char*>(frames);
         while (count > 0) {
-            snd_pcm_sframes_t n = snd_pcm_writei(pcm_, p, count);
+            if (stop_) return false;
+            snd_pcm_sframes_t n = snd_pcm_writei(pcm_, p, std::min(count, maxWrite_));
             if (n < 0) {
                 if (snd_pcm_recover(pcm_, static_cast<int>(n), 1) < 0) return false;
                 continue;
@@ -127,10 +133,12 @@ public:
 private:
     snd_pcm_t* pcm_ = nullptr;
     bool opened_ = false;
+    const std::atomic<bool>& stop_;
+    const snd_pcm_uframes_t maxWrite_;
 };
 
 // The stand-in for a sound that cannot be played: a short two-tone beep.
-void PlayBeep() {
+void PlayBeep(const std::atomic<bool>& stop) {
     constexpr unsigned kRate = 44100;
     constexpr int kFrames = kRate / 5;
     std::vector<short> tone(kFrames);
@@ -141,7 +149,7 @@ void PlayBeep() {
         const double fade = std::min({1.0, i / 200.0, (kFrames - i) / 200.0});
         tone[i] = static_cast<short>(8000.0 * fade * std::sin(2 * std::numbers::pi * hz * t));
     }
-    Pcm pcm(SND_PCM_FORMAT_S16, 1, kRate);
+    Pcm pcm(SND_PCM_FORMAT_S16, 1, kRate, stop);
     if (!pcm) return;
     if (pcm.Write(tone.data(), tone.size(), sizeof(short))) pcm.Drain();
 }
@@ -159,8 +167,10 @@ sf_count_t ReadFrames(SNDFILE* file, Sample* out, sf_count_t frames) {
 // Streams the decoded frames to the device in blocks. False when a device exists but
 // would not take the sound as decoded; with no device at all nothing happens.
 template <typename Sample>
-bool Stream(SNDFILE* file, const SF_INFO& info, snd_pcm_format_t format) {
-    Pcm pcm(format, static_cast<unsigned>(info.channels), static_cast<unsigned>(info.samplerate));
+bool Stream(SNDFILE* file, const SF_INFO& info, snd_pcm_format_t format,
+            const std::atomic<bool>& stop) {
+    Pcm pcm(format, static_cast<unsigned>(info.channels), static_cast<unsigned>(info.samplerate),
+            stop);
     if (!pcm) return !pcm.DeviceFound();
     constexpr sf_count_t kBlock = 4096;
     std::vector<Sample> block(static_cast<std::size_t>(kBlock * info.channels));
@@ -179,12 +189,13 @@ public:
     AlsaOutput() { snd_lib_error_set_handler(SilentAlsaErrors); }
 
     void PlayImage(const unsigned char* image, std::size_t size) override {
+        if (stop_) return;
         MemoryFile memory{image, static_cast<sf_count_t>(image ? size : 0), 0};
         SF_VIRTUAL_IO io{VioLength, VioSeek, VioRead, VioWrite, VioTell};
         SF_INFO info{};
         SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
         if (!file) {
-            PlayBeep();
+            PlayBeep(stop_);
             return;
         }
         bool played = false;
@@ -193,19 +204,25 @@ public:
             const snd_pcm_format_t format = AlsaFormat(kind);
             switch (kind) {
                 case SampleKind::Short:
-                    played = Stream<short>(file, info, format);
+                    played = Stream<short>(file, info, format, stop_);
                     break;
                 case SampleKind::Int:
-                    played = Stream<int>(file, info, format);
+                    played = Stream<int>(file, info, format, stop_);
                     break;
                 case SampleKind::Float:
-                    played = Stream<float>(file, info, format);
+                    played = Stream<float>(file, info, format, stop_);
                     break;
             }
         }
         sf_close(file);
-        if (!played) PlayBeep();
+        if (!played) PlayBeep(stop_);
     }
+
+    void Stop() noexcept override { stop_ = true; }
+
+private:
+    static_assert(std::atomic<bool>::is_always_lock_free, "Stop runs in a signal handler");
+    std::atomic<bool> stop_{false};
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <mmsystem.h>
 // clang-format on
 
+#include <atomic>
+
 #include "sound_output.h"
 
 namespace {
@@ -13,10 +15,18 @@ namespace {
 class WinmmOutput final : public SoundOutput {
 public:
     void PlayImage(const unsigned char* image, std::size_t) override {
+        if (stopped_) return;
         // Synchronous (no SND_ASYNC); without SND_NODEFAULT an image the system cannot
         // play gets its default sound. The result says nothing we act on.
         sndPlaySoundA(reinterpret_cast<LPCSTR>(image), SND_MEMORY);
     }
+    void Stop() noexcept override {
+        stopped_ = true;
+        sndPlaySoundA(nullptr, 0);  // ends the sound playing now
+    }
+
+private:
+    std::atomic<bool> stopped_{false};
 };
 
 }  // namespace
