@@ -167,4 +167,4 @@ void Tform_main::paintDigits() {
 
 void Tform_main::ProcessMessages() { QCoreApplication::processEvents(); }
 
-void Tform_main::PlayAlarmSound() { WAV_Play(FileNameEdit_sound->FileName().toStdString()); }
+void Tform_main::PlayAlarmSound() { WAV_Play(FileNameEdit_sound->FileName()); }

@@ -107,7 +107,7 @@ void Tform_main::FormWindowStateChange() {
     }
 }
 
-void Tform_main::sb_testsoundClick() { WAV_Play(FileNameEdit_sound->FileName().toStdString()); }
+void Tform_main::sb_testsoundClick() { WAV_Play(FileNameEdit_sound->FileName()); }
 
 void Tform_main::Action_timer_setupExecute() {
     show();

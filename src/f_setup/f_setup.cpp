@@ -25,12 +25,12 @@ QString SetupCaption() {
 }
 
 void LoadSettings(TFileNameEdit& sound, std::int32_t& iconSize) {
-    sound.SetFileName(QString::fromStdString(LoadSoundPath(ExeName())));
-    sound.InitialDir = QString::fromStdString(ExtractFileDir(sound.FileName().toStdString()));
+    sound.SetFileName(LoadSoundPath(ExeName()));
+    sound.InitialDir = QString::fromStdString(ExtractFileDir(sound.FileName()));
     iconSize = LoadIconSize();
 }
 
-void SaveSettings(const TFileNameEdit& sound) { SaveSoundPath(sound.FileName().toStdString()); }
+void SaveSettings(const TFileNameEdit& sound) { SaveSoundPath(sound.FileName()); }
 
 TForm_setup::TForm_setup(QWidget* parent) : QDialog(parent) {
     createDesign();
@@ -120,7 +120,7 @@ void TForm_setup::FormClose(TCloseAction& /*Action*/) {
     if (result() == mrOK) OK = true;
 }
 
-void TForm_setup::sb_testsoundClick() { WAV_Play(FileNameEdit_sound->FileName().toStdString()); }
+void TForm_setup::sb_testsoundClick() { WAV_Play(FileNameEdit_sound->FileName()); }
 
 void TForm_setup::IniLoad() { LoadSettings(*FileNameEdit_sound, IconSize); }
 

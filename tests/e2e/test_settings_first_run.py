@@ -2,9 +2,11 @@
 """The settings for real, under a fresh HOME: a first run of `quorle -s1` plays the default
 five beeps from ../sounds beside bin/, creates no settings while it runs, and its Exit from
 the tray menu leaves ~/.config/Kestum/quorle.conf with the default path. A second run plays
-the sound the stored path names (blanks and non-ASCII in it) and stores it back unchanged.
+the sound the stored path names (blanks and non-ASCII in it) and stores it back unchanged;
+so does a third with a path whose bytes are not UTF-8.
 Ended by SIGTERM instead, the program stores nothing."""
 
+import codecs
 import math
 import os
 import sys
@@ -107,6 +109,25 @@ def main():
             stored = f.read()
         # Written back in the file's plain form: blanks inside a value need no quotes.
         assert stored == b"[Setup]\nsoundfilename=" + mine.encode() + b"\n", stored
+
+        # Third run: a name whose bytes are not UTF-8, legal on Linux, written raw by
+        # another tool: played, and stored back byte for byte.
+        raw = os.path.join(folder.encode(), b"b\xe9p \xff.wav")
+        with open(raw, "wb") as f:  # wave names files by str only
+            write_wav(f, [s // 2 for s in tone])
+        with open(conf, "wb") as f:
+            f.write(b"[Setup]\nsoundfilename=" + raw + b"\n")
+        capture = os.path.join(artifacts, "settings_raw_bytes_run.raw")
+        rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_raw_bytes")
+        assert rc == 0, "exit status %d" % rc
+        with open(raw, "rb") as f:
+            heard(capture, wav_frames(f), "raw bytes run")
+        with open(conf, "rb") as f:
+            stored = f.read()
+        # Stored in the settings' escaped form for bytes.
+        head, tail = b"[Setup]\nsoundfilename=@ByteArray(", b")\n"
+        assert stored.startswith(head) and stored.endswith(tail), stored
+        assert codecs.escape_decode(stored[len(head):-len(tail)])[0] == raw, stored
 
         # Ended by SIGTERM, as at a logout, the program shuts down like "E&xit": the path
         # is stored all the same.

@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, AHiddenWindowBuildsItsPagesWhenFirstShownWithWhatTheCount
     EXPECT_EQ(form->findChild<QAbstractButton*>(), nullptr);
     EXPECT_EQ(form->findChild<QLineEdit*>(), nullptr);
     auto* sound = FindChild<TFileNameEdit>(*form, "FileNameEdit_sound");
-    const QString loaded = sound->FileName();  // read at start
+    const QString loaded = QString::fromStdString(sound->FileName());  // read at start
     EXPECT_FALSE(loaded.isEmpty());
 
     // The tray menu works at once.

@@ -43,7 +43,7 @@ QApplication& App() {
     return app;
 }
 
-std::string FileName(const TFileNameEdit* edit) { return edit->FileName().toStdString(); }
+std::string FileName(const TFileNameEdit* edit) { return edit->FileName(); }
 
 class RecordingOutput : public SoundOutput {
 public:
@@ -182,8 +182,55 @@ INSTANTIATE_TEST_SUITE_P(AwkwardPaths, StoredPathTest,
                                            "  beep.wav", "a=b;c#d.wav", "\"quoted\" 'too'.wav",
                                            "C:\\Sounds\\..\\beep.wav", "@Variant(1)",
                                            "caf\xc3\xa9 \xe2\x99\xaa.wav", "a, b.wav",
+                                           // Bytes that are not UTF-8, legal in a name.
+                                           "/tmp/b\xe9p.wav", "/x/\xff\xfe\x80.wav",
+                                           // Longer than a line edit holds by default.
+                                           std::string(40000, 'p') + ".wav",
                                            // An empty path stays empty: no default.
                                            ""));
+
+TEST_F(SettingsRunTest, WhatIsTypedOrPastedIntoTheFieldIsStoredWhole) {
+    Start();
+    for (const std::string& text :
+         {std::string("/typed/caf\xc3\xa9.wav"), "/pasted/" + std::string(40000, 'q') + ".wav"}) {
+        MainSound()->Edit()->clear();
+        MainSound()->Edit()->insert(QString::fromStdString(text));
+        EXPECT_EQ(FileName(MainSound()), text);
+    }
+    Exit();
+    EXPECT_EQ(Stored(), "/pasted/" + std::string(40000, 'q') + ".wav");
+}
+
+TEST_F(SettingsRunTest, AFileNameThatIsNotUtf8PlaysFromBothTestButtons) {
+    RecordingOutput output;
+    WAV_SetOutput(&output);
+    const std::string sound = dir_.path().toStdString() + "/b\xe9p \xff.wav";
+    std::ofstream(sound, std::ios::binary) << ReadFile(QUORLE_DEFAULT_SOUND);
+    Store(sound);
+    Start();
+    FindChild<QToolButton>(*form_main, "sb_testsound")->click();
+    Form_setup->sb_testsound->click();
+    EXPECT_EQ(errors, std::vector<std::string>());
+    EXPECT_EQ(output.images, std::vector<std::string>(2, ReadFile(QUORLE_DEFAULT_SOUND)));
+    Exit();
+    EXPECT_EQ(Stored(), sound);
+    WAV_SetOutput(nullptr);
+}
+
+TEST_F(SettingsRunTest, AFileThePickerNamesWithReplacementCharactersGetsItsRealBytes) {
+    const std::string folder = dir_.path().toStdString();
+    const auto shown = [](const std::string& bytes) {
+        return QFile::decodeName(QByteArray::fromStdString(bytes));
+    };
+    for (const char* name : {"b\xe9p.wav", "plain.wav", "t\xfc\xfe.wav"})
+        std::ofstream(folder + "/" + name) << "x";
+    EXPECT_EQ(LocalPathBytes(shown(folder + "/b\xe9p.wav")), folder + "/b\xe9p.wav");
+    EXPECT_EQ(LocalPathBytes(shown(folder + "/plain.wav")), folder + "/plain.wav");
+    // Two names Qt shows alike: nothing to tell them apart by, so no guess.
+    std::ofstream(folder + "/b\xe8p.wav") << "x";
+    EXPECT_EQ(LocalPathBytes(shown(folder + "/b\xe9p.wav")),
+              QFile::encodeName(shown(folder + "/b\xe9p.wav")).toStdString());
+}
 
 TEST_F(SettingsRunTest, TheShellIconSizeSetsThePictureSize) {
     struct Case {
