@@ -118,10 +118,12 @@ def main():
         with open(conf, "wb") as f:
             f.write(b"[Setup]\nsoundfilename=" + raw + b"\n")
         capture = os.path.join(artifacts, "settings_raw_bytes_run.raw")
-        rc = run_once(session, binary, ["-s1"], capture, artifacts, "settings_raw_bytes")
-        assert rc == 0, "exit status %d" % rc
         with open(raw, "rb") as f:
-            heard(capture, wav_frames(f), "raw bytes run")
+            raw_sound = wav_frames(f)
+        rc = run_once(session, binary, ["-s1"], capture, raw_sound, artifacts,
+                      "settings_raw_bytes")
+        assert rc == 0, "exit status %d" % rc
+        heard(capture, raw_sound, "raw bytes run")
         with open(conf, "rb") as f:
             stored = f.read()
         # Stored in the settings' escaped form for bytes.
