@@ -208,13 +208,16 @@ TEST_F(SettingsRunTest, AFileNameThatIsNotUtf8PlaysFromBothTestButtons) {
     std::ofstream(sound, std::ios::binary) << ReadFile(QUORLE_DEFAULT_SOUND);
     Store(sound);
     Start();
+    form_main->show();  // builds the Setup page with its button
     FindChild<QToolButton>(*form_main, "sb_testsound")->click();
+    Form_setup->CreateWidgets();
     Form_setup->sb_testsound->click();
     EXPECT_EQ(errors, std::vector<std::string>());
     EXPECT_EQ(output.images, std::vector<std::string>(2, ReadFile(QUORLE_DEFAULT_SOUND)));
     Exit();
     EXPECT_EQ(Stored(), sound);
     WAV_SetOutput(nullptr);
+    std::remove(sound.c_str());  // QTemporaryDir cannot name it to remove it
 }
 
 TEST_F(SettingsRunTest, AFileThePickerNamesWithReplacementCharactersGetsItsRealBytes) {
@@ -222,14 +225,15 @@ TEST_F(SettingsRunTest, AFileThePickerNamesWithReplacementCharactersGetsItsRealB
     const auto shown = [](const std::string& bytes) {
         return QFile::decodeName(QByteArray::fromStdString(bytes));
     };
-    for (const char* name : {"b\xe9p.wav", "plain.wav", "t\xfc\xfe.wav"})
-        std::ofstream(folder + "/" + name) << "x";
-    EXPECT_EQ(LocalPathBytes(shown(folder + "/b\xe9p.wav")), folder + "/b\xe9p.wav");
+    const char* names[] = {"b\xe9p.wav", "plain.wav", "t\xfc\xfe.wav", "b\xe8p.wav"};
+    for (const char* name : names) std::ofstream(folder + "/" + name) << "x";
+    EXPECT_EQ(LocalPathBytes(shown(folder + "/t\xfc\xfe.wav")), folder + "/t\xfc\xfe.wav");
     EXPECT_EQ(LocalPathBytes(shown(folder + "/plain.wav")), folder + "/plain.wav");
     // Two names Qt shows alike: nothing to tell them apart by, so no guess.
-    std::ofstream(folder + "/b\xe8p.wav") << "x";
     EXPECT_EQ(LocalPathBytes(shown(folder + "/b\xe9p.wav")),
               QFile::encodeName(shown(folder + "/b\xe9p.wav")).toStdString());
+    // QTemporaryDir cannot name these to remove them.
+    for (const char* name : names) std::remove((folder + "/" + name).c_str());
 }
 
 TEST_F(SettingsRunTest, TheShellIconSizeSetsThePictureSize) {
