@@ -9,7 +9,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import DesktopSession, wait_for  # noqa: E402
@@ -19,7 +18,8 @@ from test_sound_alarm import noisy_tone  # noqa: E402
 
 def run_alarm(session, work, name, with_sound):
     """Starts quorle -s0.5 from a fresh installed layout; returns the process, its tray icon
-    window and its output log, once the alarm and the 3 s balloon are over."""
+    window and its output log, once the alarm's balloon (3 s) has shown and gone, or a
+    window other than the balloon is up."""
     root = os.path.join(work, name)
     app, _ = installed_copy(os.environ["QUORLE_BIN"], root,
                             noisy_tone(2.0, 3) if with_sound else None)
@@ -28,8 +28,17 @@ def run_alarm(session, work, name, with_sound):
                          extra_env={"ALSA_CONFIG_PATH": os.path.join(work, "empty.conf")},
                          stdout=open(log, "w"), stderr=subprocess.STDOUT)
     icon = session.tray_icon_window(proc.pid)
-    # 0.5 s to the alarm and 3 s of balloon; a 2 s sound would end inside that too.
-    time.sleep(4.5)
+
+    def shown():
+        return [w for w in session.visible_windows(proc.pid) if w != icon]
+
+    def not_balloon():
+        # The balloon, like a menu, bypasses the window manager (override-redirect).
+        return [w for w in shown() if "Override Redirect State: yes" not in
+                session.run(["xwininfo", "-id", w]).stdout]
+    # The sound is played while the balloon shows, so it is over once the balloon has gone.
+    wait_for(shown, 15)
+    wait_for(lambda: not shown() or not_balloon(), 15)
     return proc, icon, log
 
 
