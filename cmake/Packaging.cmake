@@ -33,6 +33,46 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # The help page opens through xdg-open; ALSA reaches a sound server through a plugin.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, pipewire-alsa | libasound2-plugins")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+elseif(WIN32)
+    # A per-user installer (no administrator rights) made by Debian's makensis: bin\quorle.exe
+    # with sounds\ and html\ beside it, a Start-menu entry that starts the program in bin\
+    # (the help page is looked for from the working folder's parent), and an uninstaller that
+    # removes those files and leaves the user's settings in the registry alone.
+    set(CPACK_GENERATOR NSIS)
+    set(CPACK_VERBATIM_VARIABLES ON)  # the NSIS lines below go in as they stand
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY Pendly)
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Pendly)
+    set(CPACK_NSIS_PACKAGE_NAME Pendly)
+    set(CPACK_NSIS_DISPLAY_NAME Pendly)
+    set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/src/quorle/resources/quorle.ico)
+    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/src/quorle/resources/quorle.ico)
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\quorle.exe")
+    set(CPACK_NSIS_CREATE_ICONS_EXTRA [[
+  SetOutPath "$INSTDIR\bin"
+  CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Pendly.lnk" "$INSTDIR\bin\quorle.exe"
+  SetOutPath "$INSTDIR"]])
+    set(CPACK_NSIS_DELETE_ICONS_EXTRA [[
+  Delete "$SMPROGRAMS\$MUI_TEMP\Pendly.lnk"]])
+    # CMake's installer script asks for administrator rights and then installs for all
+    # users; this copy of it installs for the current user only, as a 64-bit Unicode
+    # installer (it runs under 64-bit wine, and takes any folder name).
+    function(quorle_nsis_change from to)
+        string(FIND "${nsis}" "${from}" at)
+        if(at LESS 0)
+            message(FATAL_ERROR "CMake's NSIS template has no \"${from}\" to make per-user")
+        endif()
+        string(REPLACE "${from}" "${to}" changed "${nsis}")
+        set(nsis "${changed}" PARENT_SCOPE)
+    endfunction()
+    file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis)
+    quorle_nsis_change("RequestExecutionLevel admin"
+                       "RequestExecutionLevel user\n  Target amd64-unicode")
+    quorle_nsis_change("SetShellVarContext all" "SetShellVarContext current")
+    quorle_nsis_change("StrCpy $SV_ALLUSERS \"AllUsers\"" "StrCpy $SV_ALLUSERS \"JustMe\"")
+    quorle_nsis_change("$DOCUMENTS\\" "@CPACK_NSIS_INSTALL_ROOT@\\")
+    file(WRITE ${CMAKE_BINARY_DIR}/cpack-nsis/NSIS.template.in "${nsis}")
+    list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack-nsis)
 endif()
 
 include(CPack)
