@@ -128,13 +128,14 @@ void Tform_main::Action_help_contentsExecute() {
         QDir::cleanPath(QDir::current().absoluteFilePath(base + QStringLiteral("welcome.html")));
     const QString page = QDir::cleanPath(QString::fromStdString(
         FindDataFile(usual.toStdString(), ProgramFile, "html/welcome.html")));
+    // Messages show the path in the platform's own form ("\" on Windows).
+    const std::string shown = QDir::toNativeSeparators(page).toStdString();
     if (!QFileInfo(page).isFile()) {
         throw std::runtime_error("Help database \"HTMLHelpDatabase_main\" cannot find the file \"" +
-                                 page.toStdString() + "\"");
+                                 shown + "\"");
     }
     if (!OpenUrl(QUrl::fromLocalFile(page))) {
-        throw std::runtime_error("No web browser could be started for \"" + page.toStdString() +
-                                 "\"");
+        throw std::runtime_error("No web browser could be started for \"" + shown + "\"");
     }
 }
 
