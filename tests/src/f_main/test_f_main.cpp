@@ -555,7 +555,9 @@ TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectoryOrWhereTheProgra
     Get<QAction>("Action_help_contents")->trigger();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("HTMLHelpDatabase_main"), std::string::npos);
-    EXPECT_NE(errors[0].find(QString(root.path() + "/work/html/welcome.html").toStdString()),
+    // The message names it with the platform's own separators.
+    EXPECT_NE(errors[0].find(
+                  QDir::toNativeSeparators(root.path() + "/work/html/welcome.html").toStdString()),
               std::string::npos);
     EXPECT_TRUE(opened.empty());
 
