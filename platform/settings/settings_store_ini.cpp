@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -71,6 +73,22 @@ QString KeyFor(const std::string& section, const std::string& ident) {
 bool IsUtf8(std::string_view bytes) {
     const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return QString::fromUtf8(raw).toUtf8() == raw;
+}
+
+// QSaveFile links its new file in as "<file>.xxxxxx" and renames it over the file; a writer
+// killed between the two leaves that name behind. Called with the writer lock held, so no
+// writer of ours is between the two steps now.
+void RemoveLeftoverSaves(const QString& path) {
+    const QFileInfo file(path);
+    QDir dir = file.dir();
+    const QStringList leftovers =
+        dir.entryList({file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : leftovers) {
+        const QStringView tail = QStringView(name).right(6);
+        if (std::all_of(tail.begin(), tail.end(),
+                        [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+            dir.remove(name);
+    }
 }
 
 // QSettings knows files by QString; a path it cannot name exactly is out of its reach.
@@ -271,6 +289,7 @@ void SettingsStore::WriteString(const std::string& section, const std::string& i
     // While the lock is held no other writer is inside QSettings, so a "<file>.lock" found
     // now is a leftover and can go.
     QFile::remove(*path + QStringLiteral(".lock"));
+    RemoveLeftoverSaves(*path);
     // QSettings takes "<file>.lock", merges with what is on disk and replaces the file
     // through QSaveFile (write aside, then rename).
     QSettings settings(*path, QSettings::IniFormat);

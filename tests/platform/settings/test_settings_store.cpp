@@ -219,6 +219,21 @@ std::string Describe(const std::string& path) {
     return "mode " + std::to_string(st.st_mode & S_IFMT) + " rdev " + std::to_string(st.st_rdev);
 }
 
+TEST_F(SettingsStoreTest, AWriteClearsSavesLeftByAKilledWriterAndNothingElse) {
+    // A writer killed between linking its new file in and renaming it leaves
+    // "quorle.conf.xxxxxx"; the next write sweeps those, and only those, away.
+    const std::string folder = config_ + "/Kestum/";
+    WriteFile(folder + "quorle.conf", "[Setup]\nsoundfilename=old\n");
+    for (const char* name : {"quorle.conf.jlhejj", "quorle.conf.Ab12Cd"})
+        WriteFile(folder + name, "[Setup]\nsoundfilename=torn");
+    for (const char* name : {"quorle.conf.bak", "quorle.conf.a-b.cd", "other.conf.abcdef"})
+        WriteFile(folder + name, "keep");
+    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "new");
+    EXPECT_EQ(
+        QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{"other.conf.abcdef", "quorle.conf", "quorle.conf.a-b.cd", "quorle.conf.bak"}));
+}
+
 class HostileFileTest : public SettingsStoreTest {
 protected:
     void SetUp() override {
