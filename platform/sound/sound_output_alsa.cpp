@@ -42,7 +42,8 @@ sf_count_t VioRead(void* out, sf_count_t count, void* user) {
     auto* f = static_cast<MemoryFile*>(user);
     const sf_count_t n =
         std::clamp<sf_count_t>(f->size - f->position, 0, std::max<sf_count_t>(count, 0));
-    std::memcpy(out, f->data + f->position, static_cast<std::size_t>(n));
+    // An empty image may have no buffer at all, and memcpy takes no null pointer.
+    if (n > 0) std::memcpy(out, f->data + f->position, static_cast<std::size_t>(n));
     f->position += n;
     return n;
 }
