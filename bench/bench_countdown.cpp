@@ -4,14 +4,13 @@
 
 #include "countdown_engine.h"
 #include "fake_clock.h"
+#include "null_outputs.h"
 
 namespace {
 
-class NullOutputs final : public CountdownOutputs {
+// What the window would show is kept from being optimised away.
+class BenchOutputs final : public NullOutputs {
 public:
-    void SetTickEnabled(bool) override {}
-    void SetCommandsEnabled(bool, bool, bool) override {}
-    void SetDigitColour(TColor) override {}
     void SetDigits(const std::string& d, const std::string&, const std::string&,
                    const std::string& s) override {
         benchmark::DoNotOptimize(d.data());
@@ -19,16 +18,11 @@ public:
     }
     void SetHint(const std::string& hint) override { benchmark::DoNotOptimize(hint.data()); }
     void DrawIcon(double aSec, TColor) override { benchmark::DoNotOptimize(aSec); }
-    void SetBalloonHint(const std::string&) override {}
-    void SetBalloonTimeout(int) override {}
-    void ShowBalloonHint() override {}
-    void ProcessMessages() override {}
-    void PlayAlarmSound() override {}
 };
 
 void BM_ActiveStepStubbed(benchmark::State& state) {
     FakeClock clock;
-    NullOutputs outputs;
+    BenchOutputs outputs;
     TCountdownEngine engine(clock, outputs);
     engine.Clear();
     engine.Timer_Add(365 * 86400.0);  // never runs out during the run

@@ -7,3 +7,5 @@ DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
   libasound2-plugins alsa-utils sox valgrind openbox"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix wine64 nsis"
+# The sanitizer build and the fuzzers (scripts/test-sanitizers.sh) need clang and its runtimes.
+TEST_PACKAGES="$TEST_PACKAGES clang libclang-rt-14-dev libfuzzer-14-dev"

@@ -7,3 +7,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/build"
 ctest --output-on-failure --timeout 300 "$@"
 "$root/scripts/test-windows.sh"
+# CI also runs the suite under the sanitizers, and the fuzzers for a short while.
+if [[ "${CI:-}" == true ]]; then "$root/scripts/test-sanitizers.sh"; fi
