@@ -267,7 +267,9 @@ class DesktopSession:
         self.recorder = self.popen(["parec", "-d", "cap.monitor", "--format=s16le",
                                     "--rate=44100", "--channels=1", "--raw"],
                                    stdout=open(path, "wb"))
-        time.sleep(0.3)
+        # The sink never stops sending (silence when idle): the first bytes say that the
+        # recorder is connected and nothing played from now on is missed.
+        self._wait(lambda: os.path.getsize(path) > 0, "the recorder", 60)
 
     def stop_recording(self):
         if self.recorder and self.recorder.poll() is None:

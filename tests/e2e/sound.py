@@ -4,6 +4,7 @@ the program laid out as installed, with its default sound beside it."""
 import os
 import shutil
 import struct
+import time
 import wave
 
 RATE = 44100
@@ -42,6 +43,20 @@ def find_once(capture, data, what):
     assert at >= 0 and at % 2 == 0, "%s: the sound is not in the capture bit for bit" % what
     assert capture.find(data, at + 1) < 0, "%s: the sound was played twice" % what
     return at
+
+
+def wait_for_sound(path, data, silence_after=0.0, timeout=60):
+    """Waits until the capture at path holds data and silence_after more seconds beyond
+    it. The recorder delivers late on a busy machine, so the sound's end may reach the file
+    well after the player has finished; the seconds after it are counted in captured
+    samples, not on the wall clock. On timeout the caller's checks tell what is missing."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        capture = read(path)
+        at = capture.find(data)
+        if at >= 0 and len(capture) >= at + len(data) + 2 * int(silence_after * RATE):
+            return
+        time.sleep(0.1)
 
 
 def installed_copy(binary, root, sound_samples=None):
