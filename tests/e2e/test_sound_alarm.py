@@ -7,12 +7,14 @@ import math
 import os
 import random
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import DesktopSession  # noqa: E402
+from harness import DesktopSession, end, wait_for  # noqa: E402
 from sound import (RATE, find_once, installed_copy, read, samples, wait_for_sound,  # noqa: E402
                    write_wav)
 
@@ -76,6 +78,25 @@ def main():
         # a check. The call ending before the sound has is what must never happen.
         assert took >= 0.85, "WAV_Play took %.3f s for a 1 s sound" % took
         check_played_once(read(capture), one_second, "timed sound")
+
+        # A player held up for 0.3 s in mid-sound, as a busy machine does, plays on
+        # without a gap once it runs again.
+        two_seconds_path = os.path.join(work, "two_seconds.wav")
+        two_seconds = write_wav(two_seconds_path, noisy_tone(2.0, 3))
+        capture = os.path.join(artifacts, "sound_stalled.raw")
+        session.start_recording(capture)
+        player = session.popen([timed_player, two_seconds_path], stdout=subprocess.DEVNULL)
+        try:
+            assert wait_for(lambda: any(samples(read(capture))), 30), "nothing was heard"
+            os.kill(player.pid, signal.SIGSTOP)
+            time.sleep(0.3)  # the hold-up itself
+            os.kill(player.pid, signal.SIGCONT)
+            assert player.wait(30) == 0
+            wait_for_sound(capture, two_seconds)
+        finally:
+            session.stop_recording()
+            end(player)
+        check_played_once(read(capture), two_seconds, "held-up sound")
 
     shutil.rmtree(work, ignore_errors=True)
     print("ok")
