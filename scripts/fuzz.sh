@@ -55,6 +55,14 @@ seed_settings() {
     printf '[Setup]\r\nsoundfilename=x\\\r\n y\r\n[%%General]\nk=@@v\n' >"$1/crlf"
 }
 
+# QUORLE_FUZZ_RUNS=N runs N inputs from a fixed seed instead: the same inputs on every
+# machine, as CI wants.
+if [[ -n "${QUORLE_FUZZ_RUNS:-}" ]]; then
+    budget=(-runs="$QUORLE_FUZZ_RUNS" -seed=1)
+else
+    budget=(-max_total_time="$seconds")
+fi
+
 status=0
 for name in "${targets[@]}"; do
     corpus=$build/fuzz-corpus/$name
@@ -63,17 +71,18 @@ for name in "${targets[@]}"; do
         "seed_${name#fuzz_}" "$corpus"
     fi
     log=$build/fuzz-$name.log
+    started=$SECONDS
     extra=()
     [[ $name == fuzz_wav ]] && extra=(-max_len=16384)
     if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        "$build/fuzz/$name" "${budget[@]}" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$findings/$name-" "${extra[@]}" "$corpus" >"$log" 2>&1; then
         status=1
         echo "$name: FOUND A FAULT, see $log and $findings" >&2
         grep -m1 -A30 -E "ERROR: |runtime error|deadly signal" "$log" >&2 || tail -30 "$log" >&2
     fi
     stat() { grep -oE "$1" "$log" | tail -1 | grep -oE '[0-9]+' | head -1 || echo '?'; }
-    echo "$name: $(stat 'number_of_executed_units: *[0-9]+') runs in $seconds s" \
+    echo "$name: $(stat 'number_of_executed_units: *[0-9]+') runs in $((SECONDS - started)) s" \
          "($(stat 'average_exec_per_sec: *[0-9]+')/s), coverage $(stat 'cov: [0-9]+')" \
          "of $(stat '[0-9]+ inline 8-bit counters') edges, corpus $(ls "$corpus" | wc -l) inputs"
 done
