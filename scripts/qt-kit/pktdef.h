@@ -1,6 +1,6 @@
 /* Stand-in for the Wintab 1.1 packet definition header (pktdef.h): the PACKET record built
    from the PACKETDATA mask the includer defines (PACKETMODE defaults to 0), its fields in
-   the order of the mask's bits. Written from the published Wintab 1.1 specification. */
+   the order of the mask's bits. Written from the published Wintab 1.1 interface. */
 #ifndef PACKETDATA
 #error "define PACKETDATA before including pktdef.h"
 #endif

@@ -1,7 +1,7 @@
 /* Stand-in for the Wintab 1.1 interface header (wintab.h), which Debian's qt6-base source
    drops. Only what Qt's Windows platform plugin uses: types, information categories and
    indices, context options and messages. Qt loads wintab32.dll at run time, so no
-   function is declared here. Written from the published Wintab 1.1 specification. */
+   function is declared here. Written from the published Wintab 1.1 interface. */
 #ifndef QUORLE_WINTAB_H
 #define QUORLE_WINTAB_H
 
