@@ -15,13 +15,8 @@
 
 // The application's icon; a stopwatch at rest where the application has none.
 QIcon Tform_main::applicationIcon() {
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) {
-        QImage picture;
-        PaintStopwatch(picture, 32, 0, clBlack);
-        icon = QIcon(QPixmap::fromImage(picture));
-    }
-    return icon;
+    const QIcon icon = QApplication::windowIcon();
+    return icon.isNull() ? QIcon(QPixmap::fromImage(AppIconImage(32))) : icon;
 }
 
 void Tform_main::createTray() {
@@ -81,8 +76,7 @@ void Tform_main::DrawIcon(double aSec, TColor aColor) {
     // IconSize is in logical pixels; on a high-density screen the stopwatch is drawn at the
     // screen's own pixels rather than scaled up from the logical size.
     const qreal ratio = std::max<qreal>(1, qApp->devicePixelRatio());
-    const int pixels = ratio > 1 ? qRound(IconSize * ratio) : IconSize;
-    PaintStopwatch(Bmp_Count, pixels, aSec, aColor);
+    PaintStopwatch(Bmp_Count, qRound(IconSize * ratio), aSec, aColor);
     // The tray redraws whatever it is handed; a picture it already shows is not handed over.
     if (Bmp_Count == shownPicture_) return;
     shownPicture_ = Bmp_Count.copy();
