@@ -350,6 +350,18 @@ def end(proc, timeout=5):
             proc.wait()
 
 
+def stored_sound_path(home):
+    """The sound path the program stored under home, as text; None while nothing is stored."""
+    conf = os.path.join(home, ".config", "Kestum", "quorle.conf")
+    if not os.path.exists(conf):
+        return None
+    with open(conf, "rb") as f:
+        for line in f.read().splitlines():
+            if line.startswith(b"soundfilename="):
+                return line[len(b"soundfilename="):].decode()
+    return None
+
+
 def wait_for(predicate, timeout=10, interval=0.05):
     deadline = time.time() + timeout
     while time.time() < deadline:

@@ -17,7 +17,7 @@ from urllib.parse import unquote, urlparse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from harness import DesktopSession, wait_for  # noqa: E402
+from harness import DesktopSession, stored_sound_path, wait_for  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 APP_ID = "org.example.pendly"
@@ -142,8 +142,7 @@ def main():
 
                     choose(session, app, icon, ["Up"])  # E&xit
                     assert app.wait(10) == 0
-                with open(os.path.join(home, ".config", "Kestum", "quorle.conf")) as f:
-                    stored = f.read().split("soundfilename=", 1)[1].splitlines()[0]
+                stored = stored_sound_path(home)
             assert os.path.realpath(stored) == installed.path(SOUND), stored
             assert stored.startswith(installed.path("usr/bin")), stored
             print("stored default sound:", stored)

@@ -13,7 +13,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import DesktopSession, wait_for  # noqa: E402
+from harness import DesktopSession, stored_sound_path, wait_for  # noqa: E402
 from sound import RATE, SOUND_NAME, installed_copy, read  # noqa: E402
 
 SIGNALS = (signal.SIGTERM, signal.SIGHUP, signal.SIGINT)
@@ -48,17 +48,6 @@ def seconds_heard(capture):
     return (loud[-1] - loud[0]) / RATE if loud else 0.0
 
 
-def stored_path(session):
-    conf = os.path.join(session.env["HOME"], ".config", "Kestum", "quorle.conf")
-    if not os.path.exists(conf):
-        return None
-    with open(conf, "rb") as f:
-        for line in f.read().splitlines():
-            if line.startswith(b"soundfilename="):
-                return line[len(b"soundfilename="):].decode()
-    return None
-
-
 def run(session, app, argv, sig, ready, what, expect_icon=True, interval=0.001):
     """Starts app, waits until ready(proc), sends sig and checks the orderly end; returns
     the seconds from the signal to the end."""
@@ -75,7 +64,7 @@ def run(session, app, argv, sig, ready, what, expect_icon=True, interval=0.001):
     assert rc == 0, "%s: exit code %d" % (label, rc)
     if icon:
         assert wait_for(lambda: not session.window_exists(icon), 3), label + ": icon left"
-    path = stored_path(session)
+    path = stored_sound_path(session.env["HOME"])
     assert path and path.endswith(SOUND_NAME), "%s: stored %r" % (label, path)
     print("%-40s ended %.3f s after the signal" % (label, took))
     return took

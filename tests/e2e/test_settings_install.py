@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import DesktopSession  # noqa: E402
+from harness import DesktopSession, stored_sound_path  # noqa: E402
 
 SOUND_NAME = "33789__mirel__5-beep-c.wav"
 
@@ -41,10 +41,7 @@ def main():
                 if proc.poll() is None:
                     proc.kill()
                     proc.wait()
-            conf = os.path.join(session.env["HOME"], ".config", "Kestum", "quorle.conf")
-            with open(conf) as f:
-                stored = f.read()
-        path = stored.split("soundfilename=", 1)[1].rstrip("\n")
+            path = stored_sound_path(session.env["HOME"])
         assert path == os.path.join(os.path.realpath(prefix), "bin", "..", "share", "pendly",
                                     "sounds", SOUND_NAME), path
         assert os.path.isfile(path)
