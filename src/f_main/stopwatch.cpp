@@ -126,10 +126,13 @@ struct Layer {
     std::vector<Pixel> pixels;
 
     void LayOn(QImage& bmp) const {
+        // One detach for the whole picture: scanLine() would check for one on every line.
+        uchar* const bits = bmp.bits();
+        const qsizetype line = bmp.bytesPerLine();
         for (int y = 0; y < block; ++y) {
-            std::memcpy(bmp.scanLine(y), picture.constScanLine(y), 3 * std::size_t(block));
+            std::memcpy(bits + y * line, picture.constScanLine(y), 3 * std::size_t(block));
         }
-        for (const Pixel& p : pixels) std::memcpy(bmp.scanLine(p.y) + 3 * p.x, p.rgb, 3);
+        for (const Pixel& p : pixels) std::memcpy(bits + p.y * line + 3 * p.x, p.rgb, 3);
     }
 };
 
@@ -143,8 +146,10 @@ Layer MakeLayer(int W, int block, QRgb unpainted, QRect scan, Draw draw) {
     draw(bmp);
     const uchar blank[3] = {uchar(qRed(unpainted)), uchar(qGreen(unpainted)),
                             uchar(qBlue(unpainted))};
+    const uchar* const bits = bmp.constBits();
+    const qsizetype line = bmp.bytesPerLine();
     const auto painted = [&](int x, int y) {
-        return std::memcmp(bmp.constScanLine(y) + 3 * x, blank, 3) != 0;
+        return std::memcmp(bits + y * line + 3 * x, blank, 3) != 0;
     };
     Layer layer;
     layer.block = std::max(block, 0);
@@ -158,7 +163,7 @@ Layer MakeLayer(int W, int block, QRgb unpainted, QRect scan, Draw draw) {
     for (int y = scan.top(); y <= scan.bottom(); ++y) {
         for (int x = scan.left(); x <= scan.right(); ++x) {
             if ((x >= layer.block || y >= layer.block) && painted(x, y)) {
-                const uchar* rgb = bmp.constScanLine(y) + 3 * x;
+                const uchar* rgb = bits + y * line + 3 * x;
                 layer.pixels.push_back({x, y, {rgb[0], rgb[1], rgb[2]}});
             }
         }
@@ -230,12 +235,28 @@ void PaintStopwatch(QImage& bmp, int W, double aSec, TColor aColor) {
         bmp.convertTo(QImage::Format_RGB888);
     }
 
-    DialFor(W, aColor).LayOn(bmp);
-
     // Hand. The angle is not reduced to a minute first; one that is no number draws none.
     const long double angle = 270.0L - 6.0L * static_cast<long double>(aSec);
-    if (!std::isfinite(angle)) return;
-    HandFor(W, StopwatchPoint(W2, angle, W2 - 3)).LayOn(bmp);
+    const bool hand = std::isfinite(angle);
+    const QPoint end = hand ? StopwatchPoint(W2, angle, W2 - 3) : QPoint();
+
+    // The tray asks five times a second but the hand moves to another pixel about once a
+    // second. Drawing the same dial and hand again over a picture nobody has written to since
+    // (any write changes its cache key) would paint the pixels it already has.
+    struct Drawing {
+        qint64 picture;
+        int W;
+        TColor colour;
+        bool hand;
+        QPoint end;
+        bool operator==(const Drawing&) const = default;
+    };
+    static Drawing last{};
+    if (last == Drawing{bmp.cacheKey(), W, aColor, hand, end}) return;
+
+    DialFor(W, aColor).LayOn(bmp);
+    if (hand) HandFor(W, end).LayOn(bmp);
+    last = {bmp.cacheKey(), W, aColor, hand, end};
 }
 
 QImage AppIconImage(int size) {

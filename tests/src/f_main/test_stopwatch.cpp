@@ -2,10 +2,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -330,6 +332,40 @@ std::string FirstDifference(const QImage& a, const QImage& b) {
                        std::to_string(a.pixel(x, y)) + " instead of " +
                        std::to_string(b.pixel(x, y));
     return "";
+}
+
+// The same drawing asked again is skipped only while nobody has written to the picture: any
+// write in between, through any of QImage's ways, gets the whole drawing again.
+TEST_F(StopwatchTest, PictureWrittenToBetweenTheSameDrawingsIsDrawnAgain) {
+    const std::pair<const char*, void (*)(QImage&)> writes[] = {
+        {"setPixel", [](QImage& bmp) { bmp.setPixel(16, 8, qRgb(1, 2, 3)); }},
+        {"fill", [](QImage& bmp) { bmp.fill(kGreen); }},
+        {"bits", [](QImage& bmp) { bmp.bits()[3 * 40] = 0x55; }},
+        {"scanLine", [](QImage& bmp) { bmp.scanLine(20)[3 * 16] = 0x55; }},
+        {"QPainter",
+         [](QImage& bmp) {
+             QPainter painter(&bmp);
+             painter.fillRect(4, 4, 8, 8, Qt::blue);
+         }},
+    };
+    for (const auto& [how, write] : writes) {
+        QImage bmp = Prefilled(32);
+        PaintStopwatch(bmp, 32, 42.5, clRed);
+        const QImage drawn = bmp.copy();
+        write(bmp);
+        PaintStopwatch(bmp, 32, 42.5, clRed);
+        EXPECT_EQ(FirstDifference(bmp, drawn), "") << how;
+    }
+    // A shared copy written to leaves the picture itself as drawn.
+    QImage bmp = Prefilled(32);
+    PaintStopwatch(bmp, 32, 42.5, clRed);
+    const QImage drawn = bmp.copy();
+    QImage shared = bmp;
+    shared.fill(Qt::green);
+    PaintStopwatch(bmp, 32, 42.5, clRed);
+    EXPECT_EQ(FirstDifference(bmp, drawn), "");
+    PaintStopwatch(shared, 32, 42.5, clRed);
+    EXPECT_EQ(shared.pixel(16, 16), drawn.pixel(16, 16)) << "the copy is drawn on its own";
 }
 
 // A run of pictures, drawn once through the kept dial and once the old way, each on its own
