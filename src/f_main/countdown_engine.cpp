@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -17,10 +16,13 @@ double clampSpan(double days) {
     return std::clamp(days, -kMaxSpanDays, kMaxSpanDays);
 }
 
+// As printf's "%.2d", without its format parsing five times a second: at least two digits,
+// a minus sign before them.
 std::string twoDigits(std::int32_t value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%.2d", value);
-    return buffer;
+    const std::int64_t wide = value;
+    std::string digits = std::to_string(wide < 0 ? -wide : wide);
+    if (digits.size() < 2) digits.insert(0, 1, '0');
+    return wide < 0 ? "-" + digits : digits;
 }
 
 }  // namespace
