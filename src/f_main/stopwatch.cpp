@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <tuple>
 #include <vector>
@@ -136,14 +137,10 @@ struct Layer {
     }
 };
 
-// Draws a step once over a picture filled with a colour the step does not paint, and keeps
-// the pixels that changed; only those within scan are looked at, beyond the block.
-template <class Draw>
-Layer MakeLayer(int W, int block, QRgb unpainted, QRect scan, Draw draw) {
-    QImage bmp(W, W, QImage::Format_RGB888);
-    if (bmp.isNull()) return {};
-    bmp.fill(unpainted);
-    draw(bmp);
+// Keeps the pixels of bmp, filled with unpainted before a step drew on it, that the step
+// changed: the top-left block x block pixels as a whole when all of them did, and beyond it
+// those within scan one by one.
+Layer KeepLayer(const QImage& bmp, int block, QRgb unpainted, QRect scan) {
     const uchar blank[3] = {uchar(qRed(unpainted)), uchar(qGreen(unpainted)),
                             uchar(qBlue(unpainted))};
     const uchar* const bits = bmp.constBits();
@@ -152,13 +149,13 @@ Layer MakeLayer(int W, int block, QRgb unpainted, QRect scan, Draw draw) {
         return std::memcmp(bits + y * line + 3 * x, blank, 3) != 0;
     };
     Layer layer;
-    layer.block = std::max(block, 0);
+    layer.block = std::clamp(block, 0, std::min(bmp.width(), bmp.height()));
     for (int y = 0; y < layer.block; ++y) {
         for (int x = 0; x < layer.block; ++x) {
             if (!painted(x, y)) layer.block = 0;  // not expected; then every pixel goes singly
         }
     }
-    if (layer.block > 0) layer.picture = bmp;
+    if (layer.block > 0) layer.picture = bmp.copy(0, 0, layer.block, layer.block);
     scan &= bmp.rect();
     for (int y = scan.top(); y <= scan.bottom(); ++y) {
         for (int x = scan.left(); x <= scan.right(); ++x) {
@@ -170,6 +167,8 @@ Layer MakeLayer(int W, int block, QRgb unpainted, QRect scan, Draw draw) {
     }
     return layer;
 }
+
+const Layer kNoLayer;
 
 // The dial of one size and colour, drawn once. The background covers the picture but its
 // last two rows and columns, so the dial is its top-left (W - 2) x (W - 2) block and those
@@ -189,9 +188,11 @@ const Layer& DialFor(int W, TColor aColor) {
     if (dials.size() >= 4) dials.erase(dials.begin());
     // The dial paints black, white and its own colour.
     const QRgb unpainted = ToQColor(aColor).rgb() == qRgb(1, 2, 3) ? qRgb(4, 5, 6) : qRgb(1, 2, 3);
-    dials.push_back({W, aColor, MakeLayer(W, W - 2, unpainted, QRect(0, 0, W, W), [&](QImage& bmp) {
-                         PaintDial(bmp, W, aColor);
-                     })});
+    QImage bmp(W, W, QImage::Format_RGB888);
+    if (bmp.isNull()) return kNoLayer;
+    bmp.fill(unpainted);
+    PaintDial(bmp, W, aColor);
+    dials.push_back({W, aColor, KeepLayer(bmp, W - 2, unpainted, bmp.rect())});
     return dials.back().layer;
 }
 
@@ -207,14 +208,31 @@ const Layer& HandFor(int W, QPoint end) {
     const QRect around = QRect(QPoint(std::min(W2, end.x()), std::min(W2 + 2, end.y())),
                                QPoint(std::max(W2, end.x()), std::max(W2 + 2, end.y())))
                              .adjusted(-3, -3, 3, 3);
-    return hands[key] = MakeLayer(W, 0, qRgb(0, 0, 0), around, [&](QImage& bmp) {
-               QPainter painter(&bmp);
-               painter.setRenderHint(QPainter::Antialiasing, false);
-               Canvas c(painter);
-               c.SetPen(clYellow, 2);
-               c.MoveTo(QPoint(W2, W2 + 2));
-               c.LineTo(end);
-           });
+    // One picture and one painter serve every hand of the size: opening a painter on a new
+    // picture costs more than the drawing itself. The hand is drawn on black cleared
+    // around it; what earlier hands left outside that box is not looked at.
+    struct Scratch {
+        QImage picture;
+        QPainter painter;
+    };
+    static std::unique_ptr<Scratch> scratch;
+    if (!scratch || scratch->picture.width() != W) {
+        scratch = std::make_unique<Scratch>();
+        scratch->picture = QImage(W, W, QImage::Format_RGB888);
+        if (scratch->picture.isNull()) {
+            scratch.reset();
+            return kNoLayer;
+        }
+        scratch->painter.begin(&scratch->picture);
+        scratch->painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    QPainter& painter = scratch->painter;
+    painter.fillRect(around, Qt::black);
+    Canvas c(painter);
+    c.SetPen(clYellow, 2);
+    c.MoveTo(QPoint(W2, W2 + 2));
+    c.LineTo(end);
+    return hands[key] = KeepLayer(scratch->picture, 0, qRgb(0, 0, 0), around);
 }
 
 }  // namespace
