@@ -11,6 +11,7 @@
 
 #include "f_main.h"
 #include "f_main/stopwatch.h"
+#include "f_main/tray_picture.h"
 #include "quorle/app_errors.h"
 
 // The application's icon; a stopwatch at rest where the application has none.
@@ -82,7 +83,7 @@ void Tform_main::DrawIcon(double aSec, TColor aColor) {
     shownPicture_ = Bmp_Count.copy();
     QPixmap picture = QPixmap::fromImage(Bmp_Count);
     picture.setDevicePixelRatio(ratio);
-    Icon_Count = QIcon(picture);
+    Icon_Count = TrayPictureIcon(picture);
     TrayIcon_main->setIcon(Icon_Count);
     ++TrayIconUpdates;
 }

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 
 #include <gtest/gtest.h>
 
+#include "gui_app.h"
 #include "stopwatch.h"
 #include "stopwatch_reference.h"
 
@@ -23,16 +23,9 @@ const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
 const QRgb kGreen = qRgb(0, 128, 0);
 
-// QPainter on a QImage needs the GUI application object (offscreen platform).
 class StopwatchTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char arg0[] = "test_stopwatch";
-        static char* argv[] = {arg0, nullptr};
-        if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
-    }
-    static inline QGuiApplication* app_ = nullptr;
+    static void SetUpTestSuite() { EnsureGuiApplication(); }
 };
 
 QImage Paint(int W, double aSec, TColor aColor) {
