@@ -2,13 +2,13 @@
 # Rebuilds the static Qt kit for 64-bit Windows (MinGW-w64) that the Windows build uses:
 # Core, Gui, Widgets, Test and the Windows platform plugin, release, relocatable, from
 # Debian's own qt6-base source package (host tools from the installed qt6-base-dev).
-# About 20-25 minutes on two cores.
+# About 35 minutes on two cores (measured on a 2-core VM with other work beside it).
 #
 #   scripts/build-qt-kit.sh [WORK_DIR]     (default: build-qtkit/)
 #
 # Leaves WORK_DIR/qt<version>-mingw64-static.tar.xz, which unpacks to qt6-mingw64/;
 # scripts/test-windows.sh takes it with QUORLE_QT_KIT=<that file>. Needs root (or sudo) once,
-# to add a deb-src line and the build tools.
+# for the build tools and a deb-src line that is removed after the download.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(realpath -m "${1:-$root/build-qtkit}")
@@ -22,10 +22,13 @@ sudo=()
 
 # Debian's source of the installed Qt, so the kit matches the host tools (moc, uic).
 if [[ ! -d "$work/src" ]]; then
+    # A deb-src line only for the download: it is taken away again afterwards.
+    src_list=/etc/apt/sources.list.d/pendly-deb-src.list
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
         . /etc/os-release
         echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $VERSION_CODENAME main" |
-            "${sudo[@]}" tee /etc/apt/sources.list.d/pendly-deb-src.list >/dev/null
+            "${sudo[@]}" tee "$src_list" >/dev/null
+        trap '"${sudo[@]}" rm -f "$src_list"' EXIT
         "${sudo[@]}" apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
     fi
     command -v dpkg-source >/dev/null ||
@@ -33,6 +36,10 @@ if [[ ! -d "$work/src" ]]; then
     rm -rf "$work/download" && mkdir -p "$work/download"
     (cd "$work/download" && apt-get source -q qt6-base >/dev/null)
     mv "$work/download"/qt6-base-*/ "$work/src"
+    if [[ -f $src_list ]]; then
+        "${sudo[@]}" rm -f "$src_list"
+        "${sudo[@]}" apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
+    fi
 fi
 version=$(sed -n 's/^set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' "$work/src/.cmake.conf")
 
