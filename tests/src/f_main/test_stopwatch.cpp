@@ -395,4 +395,17 @@ TEST_F(StopwatchTest, KeptDialDrawsThePicturesOfTheFullDrawingPixelForPixel) {
     EXPECT_EQ(FirstDifference(small, smallFull), "");
 }
 
+// Every size the tray can ask for (an icon size of 8 to 256 at one to two device pixels a
+// pixel), and the small sizes the drawing still takes, against the full drawing.
+TEST_F(StopwatchTest, EverySizeDrawsThePictureOfTheFullDrawing) {
+    for (int W = 1; W <= 512; W += (W < 300 ? 1 : 53)) {
+        for (const auto& [aSec, colour] : {std::pair{0.0, clBlack}, std::pair{37.5, clRed}}) {
+            QImage kept = Prefilled(W), full = Prefilled(W);
+            PaintStopwatch(kept, W, aSec, colour);
+            reference::ReferencePaintStopwatch(full, W, aSec, colour);
+            ASSERT_EQ(FirstDifference(kept, full), "") << "W " << W << ", aSec " << aSec;
+        }
+    }
+}
+
 }  // namespace
