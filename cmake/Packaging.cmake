@@ -27,9 +27,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     # The libraries the program links are found by dpkg-shlibdeps; Qt's X11 platform
-    # plugin is loaded at run time, so it is named here.
+    # plugin and libsndfile (opened when the first sound plays) are loaded at run time, so
+    # they are named here.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsndfile1")
     # The help page opens through xdg-open; ALSA reaches a sound server through a plugin.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, pipewire-alsa | libasound2-plugins")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

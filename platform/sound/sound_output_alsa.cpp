@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <numbers>
 #include <sndfile.h>
 #include <type_traits>
@@ -158,20 +160,56 @@ void PlayBeep(const std::atomic<bool>& stop) {
     if (pcm.Write(tone.data(), tone.size(), sizeof(short))) pcm.Drain();
 }
 
+// libsndfile, opened when the first sound plays rather than at start: it brings the
+// libraries of every codec it knows (FLAC, Ogg, Vorbis, Opus, MP3), which a program that
+// plays only WAV files never calls, and loading them all was about a twentieth of the
+// start-up. Nothing when it cannot be opened; that is said once on stderr.
+struct SndFileLibrary {
+    decltype(&sf_open_virtual) open_virtual;
+    decltype(&sf_close) close;
+    decltype(&sf_readf_short) readf_short;
+    decltype(&sf_readf_int) readf_int;
+    decltype(&sf_readf_float) readf_float;
+};
+
+const SndFileLibrary* SndFile() {
+    static const SndFileLibrary* const library = []() -> const SndFileLibrary* {
+        constexpr const char* kName = "libsndfile.so.1";
+        void* handle = dlopen(kName, RTLD_NOW | RTLD_LOCAL);
+        static SndFileLibrary functions{};
+        if (handle) {
+            const auto find = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                    dlsym(handle, name));
+                return function != nullptr;
+            };
+            if (find(functions.open_virtual, "sf_open_virtual") &&
+                find(functions.close, "sf_close") &&
+                find(functions.readf_short, "sf_readf_short") &&
+                find(functions.readf_int, "sf_readf_int") &&
+                find(functions.readf_float, "sf_readf_float"))
+                return &functions;
+        }
+        std::fprintf(stderr, "quorle: sounds cannot be decoded: %s could not be loaded\n", kName);
+        return nullptr;
+    }();
+    return library;
+}
+
 template <typename Sample>
-sf_count_t ReadFrames(SNDFILE* file, Sample* out, sf_count_t frames) {
+sf_count_t ReadFrames(const SndFileLibrary& lib, SNDFILE* file, Sample* out, sf_count_t frames) {
     if constexpr (std::is_same_v<Sample, short>)
-        return sf_readf_short(file, out, frames);
+        return lib.readf_short(file, out, frames);
     else if constexpr (std::is_same_v<Sample, int>)
-        return sf_readf_int(file, out, frames);
+        return lib.readf_int(file, out, frames);
     else
-        return sf_readf_float(file, out, frames);
+        return lib.readf_float(file, out, frames);
 }
 
 // Streams the decoded frames to the device in blocks. False when a device exists but
 // would not take the sound as decoded; with no device at all nothing happens.
 template <typename Sample>
-bool Stream(SNDFILE* file, const SF_INFO& info, snd_pcm_format_t format,
+bool Stream(const SndFileLibrary& lib, SNDFILE* file, const SF_INFO& info, snd_pcm_format_t format,
             const std::atomic<bool>& stop) {
     Pcm pcm(format, static_cast<unsigned>(info.channels), static_cast<unsigned>(info.samplerate),
             stop);
@@ -180,7 +218,7 @@ bool Stream(SNDFILE* file, const SF_INFO& info, snd_pcm_format_t format,
     std::vector<Sample> block(static_cast<std::size_t>(kBlock * info.channels));
     const std::size_t frameBytes = sizeof(Sample) * static_cast<std::size_t>(info.channels);
     for (;;) {
-        const sf_count_t got = ReadFrames(file, block.data(), kBlock);
+        const sf_count_t got = ReadFrames(lib, file, block.data(), kBlock);
         if (got <= 0) break;
         if (!pcm.Write(block.data(), static_cast<snd_pcm_uframes_t>(got), frameBytes)) return true;
     }
@@ -194,10 +232,15 @@ public:
 
     void PlayImage(const unsigned char* image, std::size_t size) override {
         if (stop_) return;
+        const SndFileLibrary* const lib = SndFile();
+        if (!lib) {
+            PlayBeep(stop_);
+            return;
+        }
         MemoryFile memory{image, static_cast<sf_count_t>(image ? size : 0), 0};
         SF_VIRTUAL_IO io{VioLength, VioSeek, VioRead, VioWrite, VioTell};
         SF_INFO info{};
-        SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+        SNDFILE* file = lib->open_virtual(&io, SFM_READ, &info, &memory);
         if (!file) {
             PlayBeep(stop_);
             return;
@@ -208,17 +251,17 @@ public:
             const snd_pcm_format_t format = AlsaFormat(kind);
             switch (kind) {
                 case SampleKind::Short:
-                    played = Stream<short>(file, info, format, stop_);
+                    played = Stream<short>(*lib, file, info, format, stop_);
                     break;
                 case SampleKind::Int:
-                    played = Stream<int>(file, info, format, stop_);
+                    played = Stream<int>(*lib, file, info, format, stop_);
                     break;
                 case SampleKind::Float:
-                    played = Stream<float>(file, info, format, stop_);
+                    played = Stream<float>(*lib, file, info, format, stop_);
                     break;
             }
         }
-        sf_close(file);
+        lib->close(file);
         if (!played) PlayBeep(stop_);
     }
 

@@ -33,6 +33,12 @@ def check_played_once(capture, data, what):
     return at // 2 / RATE
 
 
+def maps_library(pid, name):
+    """Whether the process has a library of that name loaded."""
+    with open("/proc/%d/maps" % pid) as maps:
+        return name in maps.read()
+
+
 def main():
     binary = os.environ["QUORLE_BIN"]
     build = os.environ["QUORLE_BUILD_DIR"]
@@ -45,6 +51,13 @@ def main():
     one_second = write_wav(one_second_path, noisy_tone(1.0, 2))
 
     with DesktopSession(pulse=True) as session:
+        # The sound library (and the codec libraries it brings) is opened when the first
+        # sound plays, not at start.
+        with session.program([app, "-m5"], cwd=os.path.join(work, "bin"),
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as idle:
+            session.tray_icon_window(idle.pid, timeout=60)
+            assert not maps_library(idle.pid, "libsndfile"), "libsndfile is loaded at start"
+
         # The alarm: once, bit for bit, and nothing after it.
         capture = os.path.join(artifacts, "sound_alarm.raw")
         session.start_recording(capture)
@@ -55,6 +68,7 @@ def main():
             # 0.5 s to the alarm, 0.6 s of sound, then three seconds that must stay silent.
             wait_for_sound(capture, alarm, silence_after=3.0)
             assert proc.poll() is None, "quorle ended early with %s" % proc.returncode
+            assert maps_library(proc.pid, "libsndfile"), "the sound was played without it?"
         finally:
             session.stop_recording()
             proc.terminate()
