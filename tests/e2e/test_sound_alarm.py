@@ -68,7 +68,7 @@ def main():
             # 0.5 s to the alarm, 0.6 s of sound, then three seconds that must stay silent.
             wait_for_sound(capture, alarm, silence_after=3.0)
             assert proc.poll() is None, "quorle ended early with %s" % proc.returncode
-            assert maps_library(proc.pid, "libsndfile"), "the sound was played without it?"
+            assert maps_library(proc.pid, "libsndfile"), "libsndfile is not loaded after the alarm"
         finally:
             session.stop_recording()
             proc.terminate()
