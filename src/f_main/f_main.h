@@ -169,7 +169,7 @@ private:
     QTimer* Timer_main;
 
     QTimer* clickTimer_;
-    QImage shownPicture_;
+    qint64 shownPicture_ = 0;  // cache key of the picture the tray was handed last
     // What the countdown last wrote to the digits, kept for when they are built.
     static constexpr TColor kNoColour = 0xFFFFFFFF;
     TColor digitColour_ = kNoColour;

@@ -79,8 +79,10 @@ void Tform_main::DrawIcon(double aSec, TColor aColor) {
     const qreal ratio = std::max<qreal>(1, qApp->devicePixelRatio());
     PaintStopwatch(Bmp_Count, qRound(IconSize * ratio), aSec, aColor);
     // The tray redraws whatever it is handed; a picture it already shows is not handed over.
-    if (Bmp_Count == shownPicture_) return;
-    shownPicture_ = Bmp_Count.copy();
+    // The drawing leaves a picture that already holds the asked stopwatch untouched, so an
+    // unchanged cache key is an unchanged picture.
+    if (Bmp_Count.cacheKey() == shownPicture_) return;
+    shownPicture_ = Bmp_Count.cacheKey();
     QPixmap picture = QPixmap::fromImage(Bmp_Count);
     picture.setDevicePixelRatio(ratio);
     Icon_Count = TrayPictureIcon(picture);

@@ -394,6 +394,30 @@ TEST_F(MainWindowTest, SetupShowsTheLastPageAndMinimisingHides) {
     EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
 }
 
+// The tray redraws every picture it is handed: the same picture is not handed twice, and
+// what it is handed is the picture drawn.
+TEST_F(MainWindowTest, TheTrayIsHandedAPictureOnlyWhenItChanges) {
+    Init();
+    auto* tray = Get<QSystemTrayIcon>("TrayIcon_main");
+    const struct {
+        double aSec;
+        TColor colour;
+        int handed;  // new pictures handed over by this drawing
+    } drawings[] = {
+        {42.5, clBlack, 1}, {42.5, clBlack, 0}, {42.6, clBlack, 0},  // the hand's tip on the same
+                                                                     // pixel
+        {42.5, clRed, 1},   {30, clRed, 1},     {30, clRed, 0},     {30, clBlack, 1},
+    };
+    for (const auto& d : drawings) {
+        const int before = form->TrayIconUpdates;
+        form->DrawIcon(d.aSec, d.colour);
+        EXPECT_EQ(form->TrayIconUpdates - before, d.handed) << d.aSec << ", " << d.colour;
+        EXPECT_EQ(tray->icon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB888),
+                  form->Bmp_Count)
+            << d.aSec << ", " << d.colour;
+    }
+}
+
 TEST_F(MainWindowTest, TrayClicks) {
     Init();
     // Hidden: a single click opens the menu once the double-click interval has passed.
