@@ -40,11 +40,18 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string productName = "Pendly";
+// The program file as started; its version information is read only when a message needs
+// it, not on every start.
+const char* programFile = "";
+
+std::string productName() {
+    const std::string name = ReadVersionInfo(programFile)->GetVersion("ProductName");
+    return name.empty() ? "Pendly" : name;
+}
 
 void printNoDesktop(const char* why) {
     std::fprintf(stderr, "%s needs a graphical desktop to show its icon, but %s.\n",
-                 productName.c_str(), why);
+                 productName().c_str(), why);
 }
 
 // Qt ends with a fatal message when no platform plugin can open the desktop; that one is
@@ -70,8 +77,7 @@ bool isSet(const char* variable) {
 }  // namespace
 
 std::optional<int> HandleStartOptions(int argc, char* argv[]) {
-    const auto info = ReadVersionInfo(argv[0] ? argv[0] : "");
-    if (!info->GetVersion("ProductName").empty()) productName = info->GetVersion("ProductName");
+    if (argv[0]) programFile = argv[0];
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             const std::string name = programName(argv[0]);
@@ -79,8 +85,8 @@ std::optional<int> HandleStartOptions(int argc, char* argv[]) {
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s %s\n", productName.c_str(),
-                        trimmed(info->GetVersion("FileVersion")).c_str());
+            std::printf("%s %s\n", productName().c_str(),
+                        trimmed(ReadVersionInfo(programFile)->GetVersion("FileVersion")).c_str());
             return 0;
         }
     }
