@@ -44,6 +44,7 @@ class DesktopSession:
         self.procs = []  # (name, Popen), stopped in reverse order
         self.env = {}
         self.recorder = None
+        self.last_menu_press = 0.0
 
     # -- start and stop --------------------------------------------------------------
     def start(self):
@@ -249,6 +250,24 @@ class DesktopSession:
         text = wait_for(tip, timeout, 0.3)
         self.run(["xdotool", "mousemove", "400", "400"])
         return text
+
+    def open_tray_menu(self, icon, pid):
+        """Right-clicks the tray icon; the menu's geometry once it shows. Two right presses
+        within the double-click interval (400 ms) are a double click, which opens no menu:
+        the presses are kept that far apart."""
+        time.sleep(max(0.0, self.last_menu_press + 0.6 - time.monotonic()))
+        self.last_menu_press = time.monotonic()
+        self.click_window(icon, button=3)
+        menu = self.popup_menu(pid)
+        assert menu, "the tray menu did not open"
+        return menu
+
+    def pick_from_tray_menu(self, icon, pid, keys):
+        """Opens the tray menu and picks the entry that keys lead to ("Up" once is the last
+        entry, E&xit). The keys reach the menu in order: it holds the keyboard from when
+        it shows."""
+        self.open_tray_menu(icon, pid)
+        self.run(["xdotool", "key"] + list(keys) + ["Return"], check=True)
 
     def popup_menu(self, pid, timeout=5):
         """Geometry of the visible popup menu of pid, once it shows."""

@@ -20,12 +20,7 @@ def about_windows(session):
 
 def open_about(session, pid):
     """Right-click the tray icon and pick "About...", the third entry from the bottom."""
-    icon = session.tray_icon_window(pid)
-    session.click_window(icon, button=3)
-    if not session.popup_menu(pid):
-        raise AssertionError("the tray menu did not open")
-    # The keys reach the menu in order: it holds the keyboard from when it shows.
-    session.run(["xdotool", "key", "Up", "Up", "Up", "Return"], check=True)
+    session.pick_from_tray_menu(session.tray_icon_window(pid), pid, ["Up", "Up", "Up"])
     return wait_for(lambda: about_windows(session), 15)
 
 

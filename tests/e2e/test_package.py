@@ -12,7 +12,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 from urllib.parse import unquote, urlparse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -91,20 +90,6 @@ class Installed:
         return os.path.join(os.path.realpath(self.root), relative)
 
 
-def choose(session, app, icon, keys):
-    """Opens the tray menu and picks an entry by keys from its end ("Up" is E&xit)."""
-    # Two presses on the icon within the double-click interval (400 ms) make a double click,
-    # which opens no menu: the input itself must keep them apart.
-    time.sleep(max(0.0, choose.last + 0.6 - time.monotonic()))
-    choose.last = time.monotonic()
-    session.click_window(icon, button=3)
-    assert session.popup_menu(app.pid), "the tray menu did not open"
-    session.run(["xdotool", "key"] + keys + ["Return"], check=True)
-
-
-choose.last = 0.0
-
-
 def main():
     deb = build_package()
     check_package(deb)
@@ -132,7 +117,7 @@ def main():
                 home = session.env["HOME"]
                 with session.program(argv, cwd=home, extra_env={"PATH": path}) as app:
                     icon = session.tray_icon_window(app.pid)
-                    choose(session, app, icon, ["Up", "Up"])  # Contents...
+                    session.pick_from_tray_menu(icon, app.pid, ["Up", "Up"])  # Contents...
                     assert wait_for(lambda: os.path.exists(opened), 10), "no browser started"
                     with open(opened) as f:
                         urls = f.read().split()
@@ -141,7 +126,7 @@ def main():
                     assert page == installed.path(HELP), (page, installed.path(HELP))
                     print("help opened:", urls[0])
 
-                    choose(session, app, icon, ["Up"])  # E&xit
+                    session.pick_from_tray_menu(icon, app.pid, ["Up"])  # E&xit
                     assert app.wait(10) == 0
                 stored = stored_sound_path(home)
             assert os.path.realpath(stored) == installed.path(SOUND), stored

@@ -47,10 +47,7 @@ def run_once(session, binary, argv_tail, capture, sound, artifacts, name, ending
         if while_running:
             while_running()
         if ending == "menu":
-            # "E&xit" is the tray menu's last entry.
-            session.click_window(icon, button=3)
-            assert session.popup_menu(app.pid), "the tray menu did not open"
-            session.run(["xdotool", "key", "Up", "Return"], check=True)
+            session.pick_from_tray_menu(icon, app.pid, ["Up"])  # E&xit
         else:
             app.terminate()
         return app.wait(10)

@@ -30,17 +30,10 @@ def main():
         print("installed:", sorted(os.listdir(prefix)))
 
         with DesktopSession() as session:
-            proc = session.popen([app], cwd=os.path.join(prefix, "bin"))
-            try:
+            with session.program([app], cwd=os.path.join(prefix, "bin")) as proc:
                 icon = session.tray_icon_window(proc.pid)
-                session.click_window(icon, button=3)
-                assert session.popup_menu(proc.pid), "the tray menu did not open"
-                session.run(["xdotool", "key", "Up", "Return"], check=True)
+                session.pick_from_tray_menu(icon, proc.pid, ["Up"])  # E&xit
                 assert proc.wait(10) == 0
-            finally:
-                if proc.poll() is None:
-                    proc.kill()
-                    proc.wait()
             path = stored_sound_path(session.env["HOME"])
         assert path == os.path.join(os.path.realpath(prefix), "bin", "..", "share", "pendly",
                                     "sounds", SOUND_NAME), path

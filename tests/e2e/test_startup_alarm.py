@@ -44,9 +44,7 @@ def main():
             assert hint == "ALARM! Time is up!", hint
 
             # "E&xit" is the menu's last entry.
-            session.click_window(icon, button=3)
-            menu = session.popup_menu(app.pid)
-            assert menu, "the tray menu did not open"
+            menu = session.open_tray_menu(icon, app.pid)
             session.screenshot(os.path.join(ARTIFACTS, "alarm_menu.png"))
             x, y, w, h = menu
             session.click_at(x + w // 2, y + h - 12)
