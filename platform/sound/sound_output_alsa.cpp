@@ -94,8 +94,8 @@ public:
         }
         opened_ = true;
         // Half a second of buffer: a player held up that long by a busy machine still
-        // plays on without a gap. Nothing waits on it: the sound starts with the first
-        // block written and Drain returns as it ends.
+        // plays on without a gap. Nothing waits on it: writing fills it at once, so the
+        // sound starts as soon as it is written, and Drain returns as it ends.
         if (snd_pcm_nonblock(pcm_, 0) < 0 ||
             snd_pcm_set_params(pcm_, format, SND_PCM_ACCESS_RW_INTERLEAVED, channels, rate, 1,
                                500000) < 0) {
