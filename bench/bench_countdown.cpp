@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "countdown_engine.h"
+#include "core/countdown.h"
 #include "fake_clock.h"
 #include "null_outputs.h"
 
@@ -11,25 +11,24 @@ namespace {
 // What the window would show is kept from being optimised away.
 class BenchOutputs final : public NullOutputs {
 public:
-    void SetDigits(const std::string& d, const std::string&, const std::string&,
+    void setDigits(const std::string& d, const std::string&, const std::string&,
                    const std::string& s) override {
         benchmark::DoNotOptimize(d.data());
         benchmark::DoNotOptimize(s.data());
     }
-    void SetHint(const std::string& hint) override { benchmark::DoNotOptimize(hint.data()); }
-    void DrawIcon(double aSec, TColor) override { benchmark::DoNotOptimize(aSec); }
+    void setHint(const Hint& hint) override { benchmark::DoNotOptimize(hint.seconds); }
+    void drawStopwatch(double seconds, Rgb) override { benchmark::DoNotOptimize(seconds); }
 };
 
 void BM_ActiveStepStubbed(benchmark::State& state) {
     FakeClock clock;
     BenchOutputs outputs;
-    TCountdownEngine engine(clock, outputs);
-    engine.Clear();
-    engine.Timer_Add(365 * 86400.0);  // never runs out during the run
-    engine.Timer_Start();
+    Countdown engine(clock, outputs);
+    engine.clear();
+    engine.addAndStart(365 * 86400.0);  // never runs out during the run
     for (auto _ : state) {
         clock.Advance(0.2);
-        engine.Timer_mainTimer();
+        engine.tick();
     }
 }
 BENCHMARK(BM_ActiveStepStubbed);

@@ -9,19 +9,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include "countdown_engine.h"
+#include "core/countdown.h"
+#include "core/settings.h"
+#include "core/wavsound.h"
 #include "fake_clock.h"
-#include "f_main.h"
-#include "stopwatch.h"
+#include "gui/mainwindow.h"
+#include "gui/stopwatch.h"
+#include "gui/trayicon.h"
 
 namespace {
-
 
 void BM_PaintStopwatch(benchmark::State& state) {
     QImage bmp;
     double aSec = 300;
     for (auto _ : state) {
-        PaintStopwatch(bmp, 32, aSec, clBlack);
+        paintStopwatch(bmp, 32, aSec, kBlack);
         benchmark::DoNotOptimize(bmp.constBits());
         aSec -= 0.2;
     }
@@ -30,29 +32,29 @@ BENCHMARK(BM_PaintStopwatch);
 
 // Each call moves the hand, so each one reaches the tray.
 void BM_DrawIcon(benchmark::State& state) {
-    FakeClock clock;
-    Tform_main form(clock);
+    TrayIcon tray(nullptr, nullptr);
     double aSec = 300;
     for (auto _ : state) {
-        form.DrawIcon(aSec, clBlack);
+        tray.drawStopwatch(32, aSec, kBlack);
         aSec -= 0.2;
     }
-    state.counters["tray_updates"] = form.TrayIconUpdates;
+    state.counters["tray_updates"] = tray.pictureUpdates();
 }
 BENCHMARK(BM_DrawIcon);
 
 // One 200 ms tick of a running countdown: time left, digits, hint and picture.
 void BM_ActiveStep(benchmark::State& state) {
     FakeClock clock;
-    Tform_main form(clock);
-    form.Init({});
-    form.Timer_Add(365 * 86400.0);  // never runs out during the run
-    form.Timer_Start();
+    Settings settings(programFilePath());
+    const WavPlayer player;
+    MainWindow form(settings, player, clock);
+    form.start({});
+    form.countdown().addAndStart(365 * 86400.0);  // never runs out during the run
     for (auto _ : state) {
         clock.Advance(0.2);
-        form.Timer_mainTimer();
+        form.countdown().tick();
     }
-    state.counters["tray_updates"] = form.TrayIconUpdates;
+    state.counters["tray_updates"] = form.tray().pictureUpdates();
 }
 BENCHMARK(BM_ActiveStep);
 
@@ -61,17 +63,18 @@ void BM_MinuteOfCounting(benchmark::State& state) {
     int icons = 0, hints = 0;
     for (auto _ : state) {
         FakeClock clock;
-        Tform_main form(clock);
-        form.Init({});
-        form.Timer_Add(600);
-        form.Timer_Start();
-        const int icons0 = form.TrayIconUpdates, hints0 = form.TrayHintUpdates;
+        Settings settings(programFilePath());
+        const WavPlayer player;
+        MainWindow form(settings, player, clock);
+        form.start({});
+        form.countdown().addAndStart(600);
+        const int icons0 = form.tray().pictureUpdates(), hints0 = form.tray().hintUpdates();
         for (int tick = 0; tick < 300; ++tick) {
             clock.Advance(0.2);
-            form.Timer_mainTimer();
+            form.countdown().tick();
         }
-        icons = form.TrayIconUpdates - icons0;
-        hints = form.TrayHintUpdates - hints0;
+        icons = form.tray().pictureUpdates() - icons0;
+        hints = form.tray().hintUpdates() - hints0;
     }
     state.counters["tray_icon_updates_per_min"] = icons;
     state.counters["tray_hint_updates_per_min"] = hints;

@@ -1,5 +1,5 @@
 // Loading and checking a large WAV file (~100 MB) against a plain read of the same file:
-// WAV_Play should cost one read of the file into memory and nothing more before it hands
+// Playing a WAV file should cost one read of the file into memory and nothing more before it hands
 // the image on (here to an output that plays nothing).
 
 #include <algorithm>
@@ -13,8 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/wavsound.h"
 #include "sound_output.h"
-#include "u_wav.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +24,7 @@ constexpr std::size_t kFileSize = 100u << 20;
 
 class NullOutput final : public SoundOutput {
 public:
-    void PlayImage(const unsigned char* image, std::size_t size) override {
+    void playImage(const unsigned char* image, std::size_t size) override {
         benchmark::DoNotOptimize(image);
         benchmark::DoNotOptimize(size);
     }
@@ -75,13 +75,12 @@ void BM_PlainRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// WAV_Play: read whole, header checked, duration computed, image handed on.
+// The player: read whole, header checked, duration computed, image handed on.
 void BM_WavPlay(benchmark::State& state) {
     const std::string& path = LargeWav();
     NullOutput output;
-    WAV_SetOutput(&output);
-    for (auto _ : state) WAV_Play(path);
-    WAV_SetOutput(nullptr);
+    const WavPlayer player(&output);
+    for (auto _ : state) player.play(path);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
 }
 BENCHMARK(BM_WavPlay)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-#include "f_main/stopwatch.h"
+#include "gui/stopwatch.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     for (const int size : kAppIconSizes) {
         const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(root).arg(size);
         const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-        if (!QDir().mkpath(folder) || !AppIconImage(size).save(file, "PNG")) {
+        if (!QDir().mkpath(folder) || !appIconImage(size).save(file, "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(file));
             return 1;
         }

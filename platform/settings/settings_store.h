@@ -30,13 +30,13 @@ public:
     // The stored text byte for byte; defaultValue when the section or the value is missing
     // (nothing is created), "" for a value without data. Throws
     // "Invalid registry data type: "ident"" for a value that is not text.
-    std::string ReadString(const std::string& section, const std::string& ident,
+    std::string readString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue);
 
     // Creates what is missing and stores value. Throws
     // "Failed to set data for value "ident"" when the section cannot be created or opened
     // for writing or the value cannot be stored.
-    void WriteString(const std::string& section, const std::string& ident,
+    void writeString(const std::string& section, const std::string& ident,
                      const std::string& value);
 
 private:

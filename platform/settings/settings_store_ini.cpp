@@ -26,7 +26,6 @@
 #include <sys/stat.h>
 
 #include "settings_store.h"
-#include "u_utils.h"
 
 namespace {
 
@@ -54,7 +53,9 @@ std::string IniFileFor(const std::string& fileName) {
         if (end > start) parts.push_back(fileName.substr(start, end - start));
         start = end + 1;
     }
-    if (!parts.empty() && SameText(parts.front(), "software")) parts.erase(parts.begin());
+    if (!parts.empty() &&
+        QString::fromStdString(parts.front()).compare(u"software", Qt::CaseInsensitive) == 0)
+        parts.erase(parts.begin());
     if (parts.empty()) return {};
     std::string path = ConfigHome();
     for (const std::string& part : parts) path += '/' + part;
@@ -249,7 +250,7 @@ SettingsStore::SettingsStore(const std::string& fileName)
 
 SettingsStore::~SettingsStore() = default;
 
-std::string SettingsStore::ReadString(const std::string& section, const std::string& ident,
+std::string SettingsStore::readString(const std::string& section, const std::string& ident,
                                       const std::string& defaultValue) {
     // Only a regular file is read; anything else reads like a missing file.
     const std::optional<std::string> content = ReadRegularFile(impl_->file);
@@ -275,7 +276,7 @@ std::string SettingsStore::ReadString(const std::string& section, const std::str
     }
 }
 
-void SettingsStore::WriteString(const std::string& section, const std::string& ident,
+void SettingsStore::writeString(const std::string& section, const std::string& ident,
                                 const std::string& value) {
     const std::string failed = "Failed to set data for value \"" + ident + "\"";
     if (impl_->file.empty()) throw std::runtime_error(failed);

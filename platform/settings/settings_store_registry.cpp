@@ -39,11 +39,11 @@ SettingsStore::SettingsStore(const std::string& fileName)
 
 SettingsStore::~SettingsStore() = default;
 
-std::string SettingsStore::ReadString(const std::string& section, const std::string& ident,
+std::string SettingsStore::readString(const std::string& section, const std::string& ident,
                                       const std::string& defaultValue) {
     OpenKey key;
-    const std::wstring path = Utf8ToWide(impl_->prefix + section);
-    const std::wstring name = Utf8ToWide(ident);
+    const std::wstring path = utf8ToWide(impl_->prefix + section);
+    const std::wstring name = utf8ToWide(ident);
     if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, key.out()) !=
         ERROR_SUCCESS)
         return defaultValue;  // a missing key is not created by a read
@@ -72,22 +72,22 @@ std::string SettingsStore::ReadString(const std::string& section, const std::str
     std::wstring text(size / sizeof(wchar_t), L'\0');
     std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));
     if (!text.empty() && text.back() == L'\0') text.pop_back();
-    return WideToUtf8(text);
+    return wideToUtf8(text);
 }
 
-void SettingsStore::WriteString(const std::string& section, const std::string& ident,
+void SettingsStore::writeString(const std::string& section, const std::string& ident,
                                 const std::string& value) {
     const std::string failed = "Failed to set data for value " + Quoted(ident);
     OpenKey key;
-    const std::wstring path = Utf8ToWide(impl_->prefix + section);
+    const std::wstring path = utf8ToWide(impl_->prefix + section);
     wchar_t emptyClass[] = L"";
     // A key that cannot be created or opened loses the value: say so instead of going on.
     if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
                         KEY_ALL_ACCESS, nullptr, key.out(), nullptr) != ERROR_SUCCESS)
         throw std::runtime_error(failed);
     // A UTF-16 string stored with its terminating zero.
-    const std::wstring text = Utf8ToWide(value);
-    if (RegSetValueExW(key.get(), Utf8ToWide(ident).c_str(), 0, REG_SZ,
+    const std::wstring text = utf8ToWide(value);
+    if (RegSetValueExW(key.get(), utf8ToWide(ident).c_str(), 0, REG_SZ,
                        reinterpret_cast<const BYTE*>(text.c_str()),
                        static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
         throw std::runtime_error(failed);

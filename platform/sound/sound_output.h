@@ -10,11 +10,11 @@ public:
     virtual ~SoundOutput() = default;
     // Plays the whole image (header included) and returns when the sound has ended. An
     // image it cannot play gets something harmless instead; it never throws.
-    virtual void PlayImage(const unsigned char* image, std::size_t size) = 0;
+    virtual void playImage(const unsigned char* image, std::size_t size) = 0;
     // Silences the sound playing now within a fraction of a second, and every later one:
     // the program is on its way out. Safe to call from a signal handler.
-    virtual void Stop() noexcept {}
+    virtual void stop() noexcept {}
 };
 
 // The platform's own output (ALSA on Linux, winmm on Windows).
-std::unique_ptr<SoundOutput> CreateSystemSoundOutput();
+std::unique_ptr<SoundOutput> createSystemSoundOutput();

@@ -230,7 +230,7 @@ class AlsaOutput final : public SoundOutput {
 public:
     AlsaOutput() { snd_lib_error_set_handler(SilentAlsaErrors); }
 
-    void PlayImage(const unsigned char* image, std::size_t size) override {
+    void playImage(const unsigned char* image, std::size_t size) override {
         if (stop_) return;
         const SndFileLibrary* const lib = SndFile();
         if (!lib) {
@@ -265,7 +265,7 @@ public:
         if (!played) PlayBeep(stop_);
     }
 
-    void Stop() noexcept override { stop_ = true; }
+    void stop() noexcept override { stop_ = true; }
 
 private:
     static_assert(std::atomic<bool>::is_always_lock_free, "Stop runs in a signal handler");
@@ -274,4 +274,4 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> CreateSystemSoundOutput() { return std::make_unique<AlsaOutput>(); }
+std::unique_ptr<SoundOutput> createSystemSoundOutput() { return std::make_unique<AlsaOutput>(); }

@@ -14,13 +14,13 @@ namespace {
 
 class WinmmOutput final : public SoundOutput {
 public:
-    void PlayImage(const unsigned char* image, std::size_t) override {
+    void playImage(const unsigned char* image, std::size_t) override {
         if (stopped_) return;
         // Synchronous (no SND_ASYNC); without SND_NODEFAULT an image the system cannot
         // play gets its default sound. The result says nothing we act on.
         sndPlaySoundA(reinterpret_cast<LPCSTR>(image), SND_MEMORY);
     }
-    void Stop() noexcept override {
+    void stop() noexcept override {
         stopped_ = true;
         sndPlaySoundA(nullptr, 0);  // ends the sound playing now
     }
@@ -31,4 +31,4 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> CreateSystemSoundOutput() { return std::make_unique<WinmmOutput>(); }
+std::unique_ptr<SoundOutput> createSystemSoundOutput() { return std::make_unique<WinmmOutput>(); }

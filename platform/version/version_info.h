@@ -14,7 +14,7 @@ public:
     virtual ~VersionInfo() = default;
 
     // The value of key, matched without regard to case; "" when there is none.
-    virtual std::string GetVersion(const std::string& key) const = 0;
+    virtual std::string getVersion(const std::string& key) const = 0;
 };
 
 // Version strings held in a plain table: the metadata of a platform without version
@@ -24,7 +24,7 @@ public:
     VersionTable() = default;
     explicit VersionTable(std::vector<std::pair<std::string, std::string>> values);
 
-    std::string GetVersion(const std::string& key) const override;
+    std::string getVersion(const std::string& key) const override;
 
 private:
     std::vector<std::pair<std::string, std::string>> values_;
@@ -33,4 +33,4 @@ private:
 // The metadata of the program file at exePath (UTF-8): its version resource on Windows,
 // the values the build was configured with elsewhere. Never fails: what cannot be read
 // reads as empty.
-std::unique_ptr<VersionInfo> ReadVersionInfo(const std::string& exePath);
+std::unique_ptr<VersionInfo> readVersionInfo(const std::string& exePath);

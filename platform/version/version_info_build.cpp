@@ -12,7 +12,7 @@
 #define QUORLE_COPYRIGHT ""
 #endif
 
-std::unique_ptr<VersionInfo> ReadVersionInfo(const std::string&) {
+std::unique_ptr<VersionInfo> readVersionInfo(const std::string&) {
     return std::make_unique<VersionTable>(std::vector<std::pair<std::string, std::string>>{
         {"ProductName", QUORLE_PRODUCT_NAME},
         {"FileVersion", QUORLE_FILE_VERSION},

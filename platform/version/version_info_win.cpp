@@ -12,7 +12,7 @@ namespace {
 class VersionResource final : public VersionInfo {
 public:
     explicit VersionResource(const std::string& exePath) {
-        const std::wstring path = Utf8ToWide(exePath);
+        const std::wstring path = utf8ToWide(exePath);
         DWORD handle = 0;
         const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
         if (size == 0) return;
@@ -21,15 +21,15 @@ public:
         block_ = std::move(block);
     }
 
-    std::string GetVersion(const std::string& key) const override {
+    std::string getVersion(const std::string& key) const override {
         if (block_.empty()) return {};
-        const std::wstring query = Utf8ToWide("\\StringFileInfo\\040904E4\\" + key);
+        const std::wstring query = utf8ToWide("\\StringFileInfo\\040904E4\\" + key);
         LPVOID value = nullptr;
         UINT length = 0;
         if (!VerQueryValueW(block_.data(), query.c_str(), &value, &length) || !value) return {};
         // The length counts characters, the terminating zero included.
         const wchar_t* text = static_cast<const wchar_t*>(value);
-        return WideToUtf8(std::wstring_view(text, wcsnlen(text, length)));
+        return wideToUtf8(std::wstring_view(text, wcsnlen(text, length)));
     }
 
 private:
@@ -38,6 +38,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<VersionInfo> ReadVersionInfo(const std::string& exePath) {
+std::unique_ptr<VersionInfo> readVersionInfo(const std::string& exePath) {
     return std::make_unique<VersionResource>(exePath);
 }

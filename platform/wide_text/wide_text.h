@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Bytes that are not UTF-8 become U+FFFD.
-std::wstring Utf8ToWide(std::string_view text);
+std::wstring utf8ToWide(std::string_view text);
 
 // Unpaired surrogates become U+FFFD.
-std::string WideToUtf8(std::wstring_view text);
+std::string wideToUtf8(std::wstring_view text);

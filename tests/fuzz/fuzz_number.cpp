@@ -1,4 +1,4 @@
-// The command line's numbers: ReadNumber, Get_ParamD and StrToInt on any text, and the
+// The command line's numbers: readNumber, optionValue and toInt32 on any text, and the
 // countdown's start-up with whatever they read. The input is the command line, its
 // parameters separated by NUL bytes.
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "countdown_engine.h"
+#include "core/countdown.h"
+#include "core/numbers.h"
 #include "fake_clock.h"
 #include "null_outputs.h"
-#include "u_utils.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ void Check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-// A number ReadNumber accepts must be the one the C library reads from the same text.
-void CheckReadNumber(const std::string& text) {
-    const double value = ReadNumber(text);
+// A number readNumber accepts must be the one the C library reads from the same text.
+void CheckreadNumber(const std::string& text) {
+    const double value = readNumber(text);
     Check(!std::isnan(value));
     if (value == 0) return;
     char* end = nullptr;
@@ -32,10 +32,10 @@ void CheckReadNumber(const std::string& text) {
     Check(value == expected);
 }
 
-// StrToInt takes exactly what fits 32 bits and says so otherwise.
-void CheckStrToInt(const std::string& text) {
+// toInt32 takes exactly what fits 32 bits and says so otherwise.
+void ChecktoInt32(const std::string& text) {
     try {
-        const std::int32_t value = StrToInt(text);
+        const std::int32_t value = toInt32(text);
         char* end = nullptr;
         errno = 0;
         const long long expected = std::strtoll(text.c_str(), &end, 10);
@@ -57,21 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     for (const std::string& param : params) {
-        CheckReadNumber(param);
-        CheckStrToInt(param);
+        CheckreadNumber(param);
+        ChecktoInt32(param);
     }
     for (const char* option : {"-d", "-h", "-m", "-s"})
-        Check(!std::isnan(Get_ParamD(option, params)));
+        Check(!std::isnan(optionValue(option, params)));
 
     // Start-up with this command line, then the countdown runs through to its end.
     FakeClock clock;
     NullOutputs outputs;
-    TCountdownEngine engine(clock, outputs);
-    engine.Clear();
-    engine.ApplyCommandLine(params);
+    Countdown engine(clock, outputs);
+    engine.clear();
+    engine.startFromCommandLine(params);
     for (double step : {0.5, 1.0, 3600.0, 86400.0 * 30, 86400.0 * 30000}) {
         clock.Advance(step);
-        engine.Timer_mainTimer();
+        engine.tick();
     }
     return 0;
 }

@@ -34,7 +34,7 @@ constexpr Key kProgramKeys[] = {{"Setup", "soundfilename"}, {"WindowMetrics", "S
 std::optional<std::string> Read(SettingsStore& store, const std::string& section,
                                 const std::string& ident) {
     try {
-        return store.ReadString(section, ident, "\x01missing");
+        return store.readString(section, ident, "\x01missing");
     } catch (const std::runtime_error& e) {
         Check(e.what() == "Invalid registry data type: \"" + ident + "\"");
         return std::nullopt;
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string &section = parts[1], &ident = parts[2], &value = parts[3];
         bool written = true;
         try {
-            store.WriteString(section, ident, value);
+            store.writeString(section, ident, value);
         } catch (const std::runtime_error& e) {
             Check(e.what() == "Failed to set data for value \"" + ident + "\"");
             written = false;

@@ -1,5 +1,5 @@
 // The alarm sound's way from disk to the device: the input is a WAV file, played with
-// WAV_Play through the system's sound output. ALSA's default device is the null device
+// The WAV player through the system's sound output. ALSA's default device is the null device
 // here, so every sound is decoded and written at full speed and nothing is heard.
 
 #include <cstdint>
@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "core/wavsound.h"
 #include "sound_output.h"
-#include "u_wav.h"
 
 namespace {
 
 std::string gPath;
+std::unique_ptr<WavPlayer> gPlayer;
 
 void WriteFile(const std::string& path, const void* data, std::size_t size) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -32,18 +33,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("HOME", dir.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     gPath = dir + "/sound.wav";
-    static const std::unique_ptr<SoundOutput> output = CreateSystemSoundOutput();
-    WAV_SetOutput(output.get());
+    static const std::unique_ptr<SoundOutput> output = createSystemSoundOutput();
+    gPlayer = std::make_unique<WavPlayer>(output.get());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteFile(gPath, data, size);
     try {
-        WAV_Play(gPath);
-    } catch (const EReadError&) {
-    } catch (const EDivByZero&) {
-    } catch (const ERangeError&) {
+        gPlayer->play(gPath);
+    } catch (const ReadError&) {
+    } catch (const DivisionByZeroError&) {
+    } catch (const RangeError&) {
         // The errors a bad header raises; the program shows them. Anything else escapes.
     }
     return 0;

@@ -2,11 +2,16 @@
 
 // A clock that stands still until a test moves it.
 
-#include "countdown_engine.h"
+#include <chrono>
+#include <cmath>
+
+#include "core/countdown.h"
 
 class FakeClock final : public Clock {
 public:
-    TDateTime now = 46000.5;  // a day in 2025, mid-day
-    TDateTime Now() const override { return now; }
-    void Advance(double seconds) { now += seconds / kSecondsPerDay; }
+    std::chrono::milliseconds time{1'750'000'000'000};  // a day in 2025, mid-day
+    std::chrono::milliseconds now() const override { return time; }
+    void Advance(double seconds) {
+        time += std::chrono::milliseconds(std::llround(seconds * 1000));
+    }
 };

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     try {
         for (long long i = 0; count < 0 || i < count; ++i, ++n) {
             SettingsStore store("software\\Kestum\\quorle");
-            store.WriteString("Setup", ident,
+            store.writeString("Setup", ident,
                               ident + "#" + std::to_string(n) + "#" + payload + "#end");
         }
     } catch (const std::exception& e) {

@@ -63,23 +63,23 @@ protected:
 
 TEST_F(RegistryStoreTest, MissingKeyOrValueGivesTheDefaultAndCreatesNothing) {
     SettingsStore store(kKeyPath);
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", "dflt"), "dflt");
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "dflt");
     EXPECT_FALSE(KeyExists(kWideRoot));
 
     SetWide(L"other", REG_SZ, L"x");
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", "dflt"), "dflt");
-    EXPECT_EQ(store.ReadString("Nothing", "soundfilename", "dflt"), "dflt");
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "dflt");
+    EXPECT_EQ(store.readString("Nothing", "soundfilename", "dflt"), "dflt");
     EXPECT_FALSE(KeyExists(L"software\\Kestum\\quorle_registry_test\\Nothing"));
 }
 
 TEST_F(RegistryStoreTest, EmptyValuesReadAsEmptyNotAsTheDefault) {
     SettingsStore store(kKeyPath);
-    store.WriteString("Setup", "soundfilename", "");
+    store.writeString("Setup", "soundfilename", "");
     EXPECT_EQ(GetRaw(L"soundfilename").type, static_cast<DWORD>(REG_SZ));
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", "dflt"), "");
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "");
 
     SetRaw(L"soundfilename", REG_SZ, nullptr, 0);  // no data at all
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", "dflt"), "");
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "");
 }
 
 // Written through the store, the value is a real UTF-16 string that every other program
@@ -89,7 +89,7 @@ class RegistryRoundTripTest : public RegistryStoreTest,
 
 TEST_P(RegistryRoundTripTest, StoresUtf16AndReadsBackByteForByte) {
     const std::string path = GetParam();
-    SettingsStore(kKeyPath).WriteString("Setup", "soundfilename", path);
+    SettingsStore(kKeyPath).writeString("Setup", "soundfilename", path);
 
     const Raw raw = GetRaw(L"soundfilename");
     EXPECT_EQ(raw.type, static_cast<DWORD>(REG_SZ));
@@ -100,7 +100,7 @@ TEST_P(RegistryRoundTripTest, StoresUtf16AndReadsBackByteForByte) {
                         wideLength);
     EXPECT_EQ(raw.data, expected + L'\0');
 
-    EXPECT_EQ(SettingsStore(kKeyPath).ReadString("Setup", "soundfilename", "dflt"), path);
+    EXPECT_EQ(SettingsStore(kKeyPath).readString("Setup", "soundfilename", "dflt"), path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RegistryRoundTripTest,
@@ -113,17 +113,17 @@ INSTANTIATE_TEST_SUITE_P(Paths, RegistryRoundTripTest,
 TEST_F(RegistryStoreTest, ReadsWhatOtherProgramsStored) {
     SettingsStore store(kKeyPath);
     SetWide(L"soundfilename", REG_SZ, L"C:\\J\u00F6rg\\\u97F3.wav");
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", "dflt"),
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"),
               "C:\\J\xC3\xB6rg\\\xE9\x9F\xB3.wav");
 
     // Unexpanded, as stored.
     SetWide(L"soundfilename", REG_EXPAND_SZ, L"%USERPROFILE%\\beep.wav");
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", "dflt"), "%USERPROFILE%\\beep.wav");
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "%USERPROFILE%\\beep.wav");
 
     const DWORD number = 7;
     SetRaw(L"soundfilename", REG_DWORD, &number, sizeof number);
     try {
-        store.ReadString("Setup", "soundfilename", "dflt");
+        store.readString("Setup", "soundfilename", "dflt");
         FAIL() << "no error for a REG_DWORD value";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Invalid registry data type: \"soundfilename\"");
@@ -134,7 +134,7 @@ TEST_F(RegistryStoreTest, AKeyThatCannotBeCreatedIsAWriteError) {
     // A key name longer than the registry's 255 characters.
     const std::string tooLong = std::string(kKeyPath) + "\\" + std::string(300, 'k');
     try {
-        SettingsStore(tooLong).WriteString("Setup", "soundfilename", "x.wav");
+        SettingsStore(tooLong).writeString("Setup", "soundfilename", "x.wav");
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Failed to set data for value \"soundfilename\"");

@@ -62,40 +62,40 @@ TEST_F(SettingsStoreTest, KeyPathsMapToOneFilePerKeyUnderTheConfigFolder) {
                           Case{kDesktopKey, "/Control Panel/Desktop.conf"},
                           Case{"Software\\\\Deep\\Er\\", "/Deep/Er.conf"}}) {
         SCOPED_TRACE(c.keyPath);
-        SettingsStore(c.keyPath).WriteString("Setup", "soundfilename", "x.wav");
+        SettingsStore(c.keyPath).writeString("Setup", "soundfilename", "x.wav");
         EXPECT_EQ(ReadFile(config_ + c.file), "[Setup]\nsoundfilename=x.wav\n");
     }
 }
 
 TEST_F(SettingsStoreTest, MissingFileSectionOrValueGivesTheDefaultAndCreatesNothing) {
     SettingsStore store(kProgramKey);
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", "dflt"), "dflt");
-    EXPECT_EQ(SettingsStore(kDesktopKey).ReadString("WindowMetrics", "Shell Icon Size", "32"),
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "dflt");
+    EXPECT_EQ(SettingsStore(kDesktopKey).readString("WindowMetrics", "Shell Icon Size", "32"),
               "32");
     EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
 
     WriteFile(config_ + "/Kestum/quorle.conf", "[Other]\nsoundfilename=no\n[Setup]\nx=1\n");
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", "dflt"), "dflt");
-    EXPECT_EQ(store.ReadString("Nothing", "x", "dflt"), "dflt");
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "dflt");
+    EXPECT_EQ(store.readString("Nothing", "x", "dflt"), "dflt");
     // Only what the test wrote: no lock file, no temporary file.
     EXPECT_EQ(Entries(), QStringList({"/config", "/config/Kestum", "/config/Kestum/quorle.conf"}));
 }
 
 TEST_F(SettingsStoreTest, AnEmptyValueReadsAsEmptyNotAsTheDefault) {
     WriteFile(config_ + "/Kestum/quorle.conf", "[Setup]\nsoundfilename=\n");
-    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", "dflt"), "");
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", "dflt"), "");
 
-    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "");
-    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", "dflt"), "");
+    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "");
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", "dflt"), "");
 }
 
 class RoundTripTest : public SettingsStoreTest,
                       public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(RoundTripTest, AStoredValueComesBackByteForByte) {
-    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "old value");
-    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", GetParam());
-    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", "dflt"), GetParam());
+    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "old value");
+    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", GetParam());
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", "dflt"), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,18 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsStoreTest, HandWrittenValuesAreRead) {
     WriteFile(config_ + "/Control Panel/Desktop.conf",
               "[WindowMetrics]\nShell Icon Size = 48\n[Other]\nShell Icon Size=16\n");
-    EXPECT_EQ(SettingsStore(kDesktopKey).ReadString("WindowMetrics", "Shell Icon Size", "32"),
+    EXPECT_EQ(SettingsStore(kDesktopKey).readString("WindowMetrics", "Shell Icon Size", "32"),
               "48");
 }
 
 TEST_F(SettingsStoreTest, AWriteKeepsTheRestOfTheFile) {
     WriteFile(config_ + "/Kestum/quorle.conf",
               "[General]\nqtkey=1\n\n[Setup]\nother=keep me\nsoundfilename=old\n\n[Zeta]\nz=2\n");
-    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "new");
+    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "new");
     SettingsStore store(kProgramKey);
-    EXPECT_EQ(store.ReadString("Setup", "soundfilename", ""), "new");
-    EXPECT_EQ(store.ReadString("Setup", "other", ""), "keep me");
-    EXPECT_EQ(store.ReadString("Zeta", "z", ""), "2");
+    EXPECT_EQ(store.readString("Setup", "soundfilename", ""), "new");
+    EXPECT_EQ(store.readString("Setup", "other", ""), "keep me");
+    EXPECT_EQ(store.readString("Zeta", "z", ""), "2");
     EXPECT_NE(ReadFile(config_ + "/Kestum/quorle.conf").find("[General]\nqtkey=1\n"),
               std::string::npos);
 }
@@ -132,7 +132,7 @@ TEST_F(SettingsStoreTest, ATypedValueIsAnInvalidDataType) {
     WriteFile(config_ + "/Kestum/quorle.conf",
               "[Setup]\nsoundfilename=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
     try {
-        SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", "dflt");
+        SettingsStore(kProgramKey).readString("Setup", "soundfilename", "dflt");
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Invalid registry data type: \"soundfilename\"");
@@ -143,13 +143,13 @@ TEST_F(SettingsStoreTest, AWriteThatCannotCreateItsFileFailsAndLosesNothingElse)
     // A file where the folder should be: even root cannot create below it.
     WriteFile(config_ + "/Kestum", "not a folder");
     try {
-        SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "x.wav");
+        SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "x.wav");
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Failed to set data for value \"soundfilename\"");
     }
     EXPECT_EQ(ReadFile(config_ + "/Kestum"), "not a folder");
-    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", "dflt"), "dflt");
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", "dflt"), "dflt");
 }
 
 TEST_F(SettingsStoreTest, WithoutAnAbsoluteConfigHomeTheStoreUsesDotConfigInHome) {
@@ -160,13 +160,13 @@ TEST_F(SettingsStoreTest, WithoutAnAbsoluteConfigHomeTheStoreUsesDotConfigInHome
     for (const char* xdg : {"", "relative/config"}) {
         SCOPED_TRACE(xdg);
         setenv("XDG_CONFIG_HOME", xdg, 1);
-        SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", xdg);
+        SettingsStore(kProgramKey).writeString("Setup", "soundfilename", xdg);
         EXPECT_EQ(ReadFile(home + "/.config/Kestum/quorle.conf"),
                   std::string("[Setup]\nsoundfilename=") + xdg + "\n");
     }
     unsetenv("XDG_CONFIG_HOME");
-    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "unset");
-    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""), "unset");
+    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "unset");
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "unset");
     setenv("HOME", savedHome.c_str(), 1);
 }
 
@@ -194,7 +194,7 @@ std::optional<int> InChild(const std::function<int()>& action) {
 // 0: written; 1: refused with the store's own error; 2: anything else.
 int TryWrite(const std::string& value) {
     try {
-        SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", value);
+        SettingsStore(kProgramKey).writeString("Setup", "soundfilename", value);
         return 0;
     } catch (const std::runtime_error& e) {
         return std::string(e.what()) == "Failed to set data for value \"soundfilename\"" ? 1 : 2;
@@ -203,7 +203,7 @@ int TryWrite(const std::string& value) {
 
 // 0: the default came back; 1: anything else.
 int TryReadGivesDefault() {
-    return SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", "dflt") == "dflt" ? 0
+    return SettingsStore(kProgramKey).readString("Setup", "soundfilename", "dflt") == "dflt" ? 0
                                                                                              : 1;
 }
 
@@ -228,7 +228,7 @@ TEST_F(SettingsStoreTest, AWriteClearsSavesLeftByAKilledWriterAndNothingElse) {
         WriteFile(folder + name, "[Setup]\nsoundfilename=torn");
     for (const char* name : {"quorle.conf.bak", "quorle.conf.a-b.cd", "other.conf.abcdef"})
         WriteFile(folder + name, "keep");
-    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "new");
+    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "new");
     EXPECT_EQ(
         QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden),
         (QStringList{"other.conf.abcdef", "quorle.conf", "quorle.conf.a-b.cd", "quorle.conf.bak"}));
@@ -300,15 +300,15 @@ TEST_F(HostileFileTest, PipesSocketsDevicesAndLoopsAreNeitherReadNorReplacedAndN
 }
 
 TEST_F(HostileFileTest, AWriteWaitsForAHeldFolderLockOnlyBrieflyThenFails) {
-    SettingsStore(kProgramKey).WriteString("Setup", "soundfilename", "kept.wav");
+    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "kept.wav");
     const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(flock(fd, LOCK_EX), 0);
     EXPECT_EQ(InChild([] { return TryWrite("new.wav"); }), 1);
     // Readers do not wait for writers.
-    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""), "kept.wav");
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "kept.wav");
     close(fd);
     EXPECT_EQ(TryWrite("new.wav"), 0);
-    EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""), "new.wav");
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "new.wav");
 }
 
 TEST_F(HostileFileTest, ALinkToARegularFileIsWrittenThroughAndStaysALink) {
@@ -337,7 +337,7 @@ TEST_F(HostileFileTest, ALinkToARegularFileIsWrittenThroughAndStaysALink) {
         if (c.existing) {
             EXPECT_NE(content.find("[Other]\nx=1\n"), std::string::npos) << content;
         }
-        EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""),
+        EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""),
                   "through.wav");
         unlink(file_.c_str());
     }
@@ -354,10 +354,10 @@ TEST_F(SettingsStoreTest, BytesThatAreNotUtf8WrittenByAnotherToolAreReadAsThoseB
         SCOPED_TRACE(c.line);
         WriteFile(config_ + "/Kestum/quorle.conf",
                   std::string("[Other]\nsoundfilename=\xe9no\n[Setup]\n") + c.line + "\n");
-        EXPECT_EQ(SettingsStore(kProgramKey).ReadString("Setup", "soundfilename", ""), c.value);
+        EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), c.value);
     }
     WriteFile(config_ + "/Control Panel/Desktop.conf", "[WindowMetrics]\nShell Icon Size=4\xe9\n");
-    EXPECT_EQ(SettingsStore(kDesktopKey).ReadString("WindowMetrics", "Shell Icon Size", ""),
+    EXPECT_EQ(SettingsStore(kDesktopKey).readString("WindowMetrics", "Shell Icon Size", ""),
               "4\xe9");
 }
 

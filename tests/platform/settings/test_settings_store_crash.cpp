@@ -108,13 +108,13 @@ TEST_F(SettingsCrashTest, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewWholeF
         ASSERT_TRUE(n.has_value()) << "run " << run << ": a cut file after the kill";
         ASSERT_GE(*n, first);
         const std::string stored =
-            SettingsStore("software\\Kestum\\quorle").ReadString("Setup", "soundfilename", "");
+            SettingsStore("software\\Kestum\\quorle").readString("Setup", "soundfilename", "");
         ASSERT_EQ(WholeValueNumber("soundfilename", stored), n);
     }
 
     // A lock left by a killed writer does not block the next one.
-    SettingsStore("software\\Kestum\\quorle").WriteString("Setup", "soundfilename", "after");
-    EXPECT_EQ(SettingsStore("software\\Kestum\\quorle").ReadString("Setup", "soundfilename", ""),
+    SettingsStore("software\\Kestum\\quorle").writeString("Setup", "soundfilename", "after");
+    EXPECT_EQ(SettingsStore("software\\Kestum\\quorle").readString("Setup", "soundfilename", ""),
               "after");
     // Nothing but the file and its lock file is left behind.
     const QStringList left = QDir(dir_.path() + "/Kestum").entryList(QDir::Files | QDir::Hidden);
@@ -159,9 +159,9 @@ TEST_F(SettingsCrashTest, TwoWritersAtOnceNeverBreakTheFileNorLoseTheOthersValue
     EXPECT_GT(looks, 10);
 
     SettingsStore store("software\\Kestum\\quorle");
-    EXPECT_EQ(WholeValueNumber("first", store.ReadString("Setup", "first", "")),
+    EXPECT_EQ(WholeValueNumber("first", store.readString("Setup", "first", "")),
               1000000 + kWrites - 1);
-    EXPECT_EQ(WholeValueNumber("second", store.ReadString("Setup", "second", "")),
+    EXPECT_EQ(WholeValueNumber("second", store.readString("Setup", "second", "")),
               2000000 + kWrites - 1);
     close(outA[0]);
     close(outB[0]);

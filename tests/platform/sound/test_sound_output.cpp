@@ -131,7 +131,7 @@ TEST_P(DecodedFormats, PlaysTheImageAsItSounds) {
     const Bytes image = MakeImage(c.format, c.channels, c.rate, tone);
     ASSERT_FALSE(image.empty());
 
-    CreateSystemSoundOutput()->PlayImage(image.data(), image.size());
+    createSystemSoundOutput()->playImage(image.data(), image.size());
 
     const Decoded heard = Decode(capture_, c.format == SF_FORMAT_FLOAT);
     ASSERT_EQ(heard.info.channels, c.channels);
@@ -167,7 +167,7 @@ TEST_F(SoundOutputTest, Pcm16ArrivesBitIdentical) {
     for (float& v : noise) v = static_cast<float>(static_cast<short>(random())) / 32768.0f;
     const Bytes image = MakeImage(SF_FORMAT_PCM_16, 1, 44100, noise);
 
-    CreateSystemSoundOutput()->PlayImage(image.data(), image.size());
+    createSystemSoundOutput()->playImage(image.data(), image.size());
 
     const Bytes heard = ReadAll(capture_);
     ASSERT_EQ(heard.size(), image.size());
@@ -187,7 +187,7 @@ TEST_F(SoundOutputTest, UndecodableImagesGetABeep) {
     }();
     for (const Bytes* image : std::vector<const Bytes*>{&truncated, &garbage, &wrongRiff}) {
         fs::remove(capture_);
-        EXPECT_NO_THROW(CreateSystemSoundOutput()->PlayImage(image->data(), image->size()));
+        EXPECT_NO_THROW(createSystemSoundOutput()->playImage(image->data(), image->size()));
         const Decoded heard = Decode(capture_, false);
         EXPECT_EQ(heard.info.channels, 1);
         // A fifth of a second of sound, not silence.
@@ -195,7 +195,7 @@ TEST_F(SoundOutputTest, UndecodableImagesGetABeep) {
         EXPECT_GT(*std::max_element(heard.samples.begin(), heard.samples.end()), 0.1f);
     }
     fs::remove(capture_);
-    CreateSystemSoundOutput()->PlayImage(nullptr, 0);
+    createSystemSoundOutput()->playImage(nullptr, 0);
     EXPECT_TRUE(fs::exists(capture_));
 }
 
@@ -205,13 +205,13 @@ TEST_F(SoundOutputTest, NoDeviceIsQuietAndDoesNotWait) {
     std::vector<float> tenSeconds(441000, 0.25f);
     const Bytes image = MakeImage(SF_FORMAT_PCM_16, 1, 44100, tenSeconds);
     const Bytes garbage(100, 0x5A);
-    const auto output = CreateSystemSoundOutput();
+    const auto output = createSystemSoundOutput();
 
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
     const auto start = std::chrono::steady_clock::now();
-    output->PlayImage(image.data(), image.size());
-    output->PlayImage(garbage.data(), garbage.size());
+    output->playImage(image.data(), image.size());
+    output->playImage(garbage.data(), garbage.size());
     const auto took = std::chrono::steady_clock::now() - start;
     const std::string out = ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();

@@ -28,7 +28,7 @@ TEST_P(VersionTableKeys, MatchesKeysWithoutRegardToCase) {
                               {"FileVersion", "1.0 "},
                               {"LegalCopyright", "Copyright (C) nobody"},
                               {"Comments", ""}});
-    EXPECT_EQ(table.GetVersion(GetParam().key), GetParam().expected);
+    EXPECT_EQ(table.getVersion(GetParam().key), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,21 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VersionTable, EmptyTableHasNoValues) {
     const VersionTable none;
-    EXPECT_EQ(none.GetVersion("ProductName"), "");
-    EXPECT_EQ(none.GetVersion("FileVersion"), "");
-    EXPECT_EQ(none.GetVersion("LegalCopyright"), "");
+    EXPECT_EQ(none.getVersion("ProductName"), "");
+    EXPECT_EQ(none.getVersion("FileVersion"), "");
+    EXPECT_EQ(none.getVersion("LegalCopyright"), "");
 }
 
 #ifndef _WIN32
 // Without version resources the program's metadata is what the build was configured with,
 // the trailing blank of the file version included.
 TEST(ReadVersionInfo, GivesTheConfiguredValues) {
-    const auto info = ReadVersionInfo("/nonexistent/quorle");
-    EXPECT_EQ(info->GetVersion("ProductName"), EXPECTED_PRODUCT_NAME);
-    EXPECT_EQ(info->GetVersion("FileVersion"), EXPECTED_FILE_VERSION);
-    EXPECT_EQ(info->GetVersion("LegalCopyRight"), EXPECTED_COPYRIGHT);
-    EXPECT_EQ(info->GetVersion("Comments"), "");
-    EXPECT_EQ(info->GetVersion("fileversion"), EXPECTED_FILE_VERSION);
+    const auto info = readVersionInfo("/nonexistent/quorle");
+    EXPECT_EQ(info->getVersion("ProductName"), EXPECTED_PRODUCT_NAME);
+    EXPECT_EQ(info->getVersion("FileVersion"), EXPECTED_FILE_VERSION);
+    EXPECT_EQ(info->getVersion("LegalCopyRight"), EXPECTED_COPYRIGHT);
+    EXPECT_EQ(info->getVersion("Comments"), "");
+    EXPECT_EQ(info->getVersion("fileversion"), EXPECTED_FILE_VERSION);
 }
 #else
 // This test program carries the program's own resource script, configured with metadata
@@ -73,14 +73,14 @@ TEST(ReadVersionInfo, ReadsTheResourceOfAProgramInANonAsciiFolder) {
     for (const fs::path& program : {fs::path(self), dir / "quorle.exe"}) {
         const std::u8string u8 = program.u8string();
         SCOPED_TRACE(std::string(u8.begin(), u8.end()));
-        const auto info = ReadVersionInfo(std::string(u8.begin(), u8.end()));
-        EXPECT_EQ(info->GetVersion("ProductName"), EXPECTED_PRODUCT_NAME);
-        EXPECT_EQ(info->GetVersion("FileVersion"), EXPECTED_FILE_VERSION);
-        EXPECT_EQ(info->GetVersion("LegalCopyRight"), EXPECTED_COPYRIGHT);
-        EXPECT_EQ(info->GetVersion("Comments"), "");
+        const auto info = readVersionInfo(std::string(u8.begin(), u8.end()));
+        EXPECT_EQ(info->getVersion("ProductName"), EXPECTED_PRODUCT_NAME);
+        EXPECT_EQ(info->getVersion("FileVersion"), EXPECTED_FILE_VERSION);
+        EXPECT_EQ(info->getVersion("LegalCopyRight"), EXPECTED_COPYRIGHT);
+        EXPECT_EQ(info->getVersion("Comments"), "");
     }
     const std::u8string plain = (dir / "plain.txt").u8string();
-    EXPECT_EQ(ReadVersionInfo(std::string(plain.begin(), plain.end()))->GetVersion("ProductName"),
+    EXPECT_EQ(readVersionInfo(std::string(plain.begin(), plain.end()))->getVersion("ProductName"),
               "");
     fs::remove_all(dir);
 }

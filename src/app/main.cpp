@@ -1,0 +1,79 @@
+// Pendly: a countdown timer in the notification area.
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "app/quitsignals.h"
+#include "app/startoptions.h"
+#include "core/settings.h"
+#include "core/wavsound.h"
+#include "gui/errors.h"
+#include "gui/mainwindow.h"
+#include "gui/setupdialog.h"
+#include "gui/stopwatch.h"
+#include "sound_output.h"
+
+namespace {
+
+// The hourglass over all windows while a sound loads and plays.
+class OverrideCursor final : public BusyCursor {
+public:
+    void setBusy() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    void setDefault() override {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+};
+
+void reportOrPrint(const std::string& message) {
+    // On the way out after a quit signal nobody is there to close a box: it would only
+    // hold up the end until the session kills the program.
+    if (quitRequested()) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return;
+    }
+    showErrorBox(message);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (const std::optional<int> rc = handleStartOptions(argc, argv)) return *rc;
+    installQuitSignals();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(appIcon());
+    setErrorReporter(reportOrPrint);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+
+    const std::unique_ptr<SoundOutput> sound = createSystemSoundOutput();
+    OverrideCursor cursor;
+    setQuitSound(sound.get());
+    struct ForgetQuitSound {
+        ~ForgetQuitSound() { setQuitSound(nullptr); }
+    } forgetQuitSound;  // gone before the output itself
+    const WavPlayer player(sound.get(), &cursor);
+    Settings settings(programFilePath());
+
+    // A quit signal during start-up ends a message box it shows, and then the program.
+    watchQuitSignals(&app);
+    auto mainWindow = std::make_unique<MainWindow>(settings, player);
+    auto setupDialog = std::make_unique<SetupDialog>(settings, player);
+    try {
+        mainWindow->start(arguments);
+    } catch (const std::exception& e) {
+        reportError(e.what());
+        return 1;
+    }
+    // exec() would forget a quit asked for before it runs.
+    const int rc = quitRequested() ? 0 : QApplication::exec();
+    mainWindow->finish();
+    // Both windows store the sound path as they go, the setup dialog first.
+    setupDialog.reset();
+    mainWindow.reset();
+    return rc;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// A logout (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) end the program like
+// "E&xit": the windows are destroyed in order, so the sound path is stored and the icon
+// removed. A signal is kept from the moment installQuitSignals runs, so one that arrives
+// during start-up, while a message box is up or while a sound plays is never lost and
+// never kills the program outright.
+
+class QObject;
+class SoundOutput;
+
+// First thing in main: from here on a quit signal is caught and remembered.
+void installQuitSignals();
+
+// The sound output that a quit signal silences at once.
+void setQuitSound(SoundOutput* sound);
+
+// Once the application object exists: a quit signal, also one caught earlier, ends every
+// running event loop, a message box's included.
+void watchQuitSignals(QObject* parent);
+
+// A quit signal has arrived: the program is on its way out and nobody waits for it.
+bool quitRequested();

@@ -1,0 +1,115 @@
+#include "app/startoptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QtGlobal>
+
+#include "core/filenames.h"
+#include "version_info.h"
+
+namespace {
+
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "StartOptions",
+    "Usage: %1 [-dN] [-hN] [-mN] [-sN]\n"
+    "A countdown timer in the notification area. N is joined to its option and may\n"
+    "have decimals (-h1.5); values above 0 add up and start the countdown at once.\n"
+    "\n"
+    "  -dN        days\n"
+    "  -hN        hours\n"
+    "  -mN        minutes\n"
+    "  -sN        seconds\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Examples:\n"
+    "  %1 -m5         five minutes\n"
+    "  %1 -h1 -m30    an hour and a half\n");
+
+std::string programName(const char* argv0) {
+    const std::string name = fileBaseName(argv0 ? argv0 : "");
+    return name.empty() ? "quorle" : name;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The program file as started; its version information is read only when a message needs
+// it, not on every start.
+const char* programFile = "";
+
+std::string productName() {
+    const std::string name = readVersionInfo(programFile)->getVersion("ProductName");
+    return name.empty() ? "Pendly" : name;
+}
+
+void printNoDesktop(const QString& why) {
+    const QString line =
+        QCoreApplication::translate("StartOptions",
+                                    "%1 needs a graphical desktop to show its icon, but %2.\n")
+            .arg(QString::fromStdString(productName()), why);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+}
+
+// Qt ends with a fatal message when no platform plugin can open the desktop; that one is
+// answered with the program's own line and an exit instead of an abort and a core dump.
+QtMessageHandler qtHandler = nullptr;
+
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && message.contains(QStringLiteral("Qt platform plugin"))) {
+        printNoDesktop(QCoreApplication::translate("StartOptions", "none could be opened"));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    qtHandler(type, context, message);
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+#endif
+
+}  // namespace
+
+std::optional<int> handleStartOptions(int argc, char* argv[]) {
+    if (argv[0]) programFile = argv[0];
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            const std::string name = programName(argv[0]);
+            const QString usage = QCoreApplication::translate("StartOptions", kUsage)
+                                      .arg(QString::fromLocal8Bit(name.c_str()));
+            std::fputs(usage.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s %s\n", productName().c_str(),
+                        trimmed(readVersionInfo(programFile)->getVersion("FileVersion")).c_str());
+            return 0;
+        }
+    }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // A platform chosen by name (offscreen, a given display) is Qt's to open.
+    bool platformNamed = isSet("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i) {
+        platformNamed |=
+            std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
+    }
+    if (!platformNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        printNoDesktop(QCoreApplication::translate("StartOptions",
+                                                   "neither DISPLAY nor WAYLAND_DISPLAY is set"));
+        return 1;
+    }
+#endif
+    qtHandler = qInstallMessageHandler(onQtMessage);
+    return std::nullopt;
+}

@@ -1,0 +1,143 @@
+#include "core/countdown.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbers.h"
+#include "core/timetext.h"
+
+using std::chrono::milliseconds;
+
+namespace {
+
+constexpr double kMaxSpanMs = kMaxWholeSeconds * 1000.0;
+constexpr milliseconds kMaxSpan{static_cast<std::int64_t>(kMaxWholeSeconds) * 1000};
+
+// Keeps a span within the whole seconds a signed 32-bit count can hold.
+milliseconds clampSpan(milliseconds span) { return std::clamp(span, -kMaxSpan, kMaxSpan); }
+
+milliseconds toSpan(double seconds) {
+    return milliseconds(std::llround(std::clamp(seconds * 1000.0, -kMaxSpanMs, kMaxSpanMs)));
+}
+
+}  // namespace
+
+milliseconds SystemClock::now() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+}
+
+Countdown::Countdown(const Clock& clock, CountdownOutputs& outputs)
+    : clock_(clock), out_(outputs) {}
+
+void Countdown::add(double seconds) {
+    if (std::isnan(seconds)) return;
+    const milliseconds amount = toSpan(seconds);
+    const milliseconds now = clock_.now();
+    if (state_ == CountdownState::Active) {
+        end_ = now + clampSpan(end_ + amount - now);
+        return;
+    }
+    remaining_ = clampSpan(remaining_ > milliseconds(0) ? remaining_ + amount : amount);
+    end_ = now + remaining_;
+}
+
+void Countdown::clear() {
+    end_ = clock_.now() - std::chrono::hours(24);
+    remaining_ = milliseconds(-1);
+    refresh(CountdownState::Inactive);
+}
+
+void Countdown::startFromCommandLine(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return;
+    static const struct {
+        const char* option;
+        double seconds;
+    } options[] = {{"-d", 86400}, {"-h", 3600}, {"-m", 60}, {"-s", 1}};
+    for (const auto& o : options) {
+        const double value = optionValue(o.option, arguments);
+        if (value > 0) add(value * o.seconds);
+    }
+    refresh(remaining_ > milliseconds(0) ? CountdownState::Active : CountdownState::Inactive);
+}
+
+void Countdown::addAndStart(double seconds) {
+    add(seconds);
+    refresh(CountdownState::Active);
+}
+
+void Countdown::start() {
+    end_ = clock_.now() + remaining_;
+    refresh(CountdownState::Active);
+}
+
+void Countdown::pause() { refresh(CountdownState::Inactive); }
+
+void Countdown::reset() {
+    end_ = clock_.now();
+    remaining_ = milliseconds(-1);
+    refresh(CountdownState::Inactive);
+}
+
+void Countdown::nudge(double seconds) {
+    add(seconds);
+    refresh(state_);
+}
+
+void Countdown::tick() {
+    if (state_ == CountdownState::Active) refresh(CountdownState::Active);
+}
+
+void Countdown::refresh(CountdownState state) {
+    state_ = state;
+    out_.setTickEnabled(state_ == CountdownState::Active);
+
+    // Availability follows the span as it was before this refresh's recomputation.
+    const bool spanSet = remaining_ > milliseconds(0);
+    out_.setCommandsEnabled(state_ != CountdownState::Inactive,
+                            state_ != CountdownState::Active && spanSet, spanSet);
+
+    remaining_ = end_ - clock_.now();
+    const bool left = remaining_ > milliseconds(0);
+    const std::int32_t seconds = wholeSeconds(remaining_);
+    const auto showSpan = [&] {
+        const SpanParts split = splitSeconds(seconds);
+        out_.setDigits(std::to_string(split.days), twoDigits(split.hours), twoDigits(split.minutes),
+                       twoDigits(split.seconds));
+    };
+    const auto showZero = [&] { out_.setDigits("0", "00", "00", "00"); };
+    const double secondsLeft = static_cast<double>(remaining_.count()) / 1000.0;
+
+    if (state_ == CountdownState::Inactive) {
+        out_.setDigitColour(kBlack);
+        if (left) {
+            out_.drawStopwatch(secondsLeft, kBlack);
+            out_.setHint({Hint::Paused, seconds});
+            showSpan();
+        } else {
+            out_.drawStopwatch(0, kBlack);
+            out_.setHint({Hint::Stopped, 0});
+            showZero();
+        }
+    }
+    if (state_ == CountdownState::Active) {
+        out_.setDigitColour(kGreen);
+        if (left) {
+            out_.drawStopwatch(secondsLeft, kBlack);
+            out_.setHint({Hint::Counting, seconds});
+            showSpan();
+        } else {
+            // The tick was switched on above; the alarm needs no periodic work.
+            state_ = CountdownState::Alarm;
+            out_.setTickEnabled(false);
+        }
+    }
+    if (state_ == CountdownState::Alarm) {
+        out_.setDigitColour(kRed);
+        out_.drawStopwatch(0, kRed);
+        out_.setHint({Hint::Alarm, 0});
+        out_.showAlarmMessage(kAlarmMessageTimeout);
+        showZero();
+        out_.playAlarmSound();
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The countdown: a three-state machine over a span of time. It never counts ticks; every
+// refresh recomputes the time left from a stored end moment and rewrites every output.
+// Plain C++: the clock and the outputs are injected.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An opaque colour as 0xAARRGGBB, the layout of QRgb.
+using Rgb = std::uint32_t;
+inline constexpr Rgb kBlack = 0xFF000000;
+inline constexpr Rgb kGreen = 0xFF008000;
+inline constexpr Rgb kRed = 0xFFFF0000;
+inline constexpr Rgb kWhite = 0xFFFFFFFF;
+inline constexpr Rgb kYellow = 0xFFFFFF00;
+
+enum class CountdownState { Inactive, Active, Alarm };
+
+// What the tray's hint says: the time left, paused or counting, or why there is none.
+struct Hint {
+    enum Kind { Stopped, Counting, Paused, Alarm };
+    Kind kind = Stopped;
+    std::int32_t seconds = 0;  // whole seconds left, when counting or paused
+    friend bool operator==(const Hint&, const Hint&) = default;
+};
+
+// How long the alarm's message stays up.
+inline constexpr std::chrono::milliseconds kAlarmMessageTimeout{3000};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since the clock's own epoch; only differences are used.
+    virtual std::chrono::milliseconds now() const = 0;
+};
+
+// The system's wall clock in UTC, so that a daylight-saving change neither stretches nor
+// cuts a running span.
+class SystemClock final : public Clock {
+public:
+    std::chrono::milliseconds now() const override;
+};
+
+// What the countdown writes; the window implements it. Calls come in the order the
+// countdown decides, and a call may re-enter the countdown: before the alarm sound the
+// window lets pending events run, so that it shows the alarm before the sound holds it up.
+class CountdownOutputs {
+public:
+    virtual ~CountdownOutputs() = default;
+    virtual void setTickEnabled(bool enabled) = 0;
+    virtual void setCommandsEnabled(bool pause, bool start, bool reset) = 0;
+    virtual void setDigitColour(Rgb colour) = 0;
+    virtual void setDigits(const std::string& days, const std::string& hours,
+                           const std::string& minutes, const std::string& seconds) = 0;
+    virtual void setHint(const Hint& hint) = 0;
+    // The tray's stopwatch: the hand for secondsLeft, the dial in the given colour.
+    virtual void drawStopwatch(double secondsLeft, Rgb dial) = 0;
+    virtual void showAlarmMessage(std::chrono::milliseconds timeout) = 0;
+    // Plays the alarm sound to its end.
+    virtual void playAlarmSound() = 0;
+};
+
+class Countdown {
+public:
+    Countdown(const Clock& clock, CountdownOutputs& outputs);
+
+    // Start-up: inactive, nothing set, "Timer is stopped!".
+    void clear();
+    // Start-up's command line: adds -d, -h, -m and -s that are above 0, then counts or
+    // stays stopped. An empty command line changes nothing.
+    void startFromCommandLine(const std::vector<std::string>& arguments);
+
+    // The Set/add commands: adds to the running span, or to a paused one, or replaces
+    // an expired one, and counts.
+    void addAndStart(double seconds);
+    void start();
+    void pause();
+    void reset();
+    // The + and - buttons: adds (or takes away) and keeps the state.
+    void nudge(double seconds);
+    // The display's tick: refreshes while counting, raises the alarm at the end.
+    void tick();
+
+    CountdownState state() const { return state_; }
+    // The span left at the last refresh; above zero means a span is set.
+    std::chrono::milliseconds remaining() const { return remaining_; }
+
+private:
+    void add(double seconds);
+    void refresh(CountdownState state);
+
+    const Clock& clock_;
+    CountdownOutputs& out_;
+    CountdownState state_ = CountdownState::Inactive;
+    std::chrono::milliseconds end_{0};
+    std::chrono::milliseconds remaining_{0};
+};

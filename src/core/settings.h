@@ -1,0 +1,53 @@
+#pragma once
+
+// The program's settings, each kept once: the alarm sound's path (the program's own
+// setting) and the tray picture's edge (the desktop's shell icon size, only read). The
+// windows show and edit these values; nothing else keeps a copy. Each load and save opens
+// the platform's store for that one access and closes it again. Plain C++, no Qt.
+
+#include <cstdint>
+#include <string>
+
+class Settings {
+public:
+    // Where the program keeps its own settings, and the desktop's settings it reads.
+    static constexpr const char* kProgramKey = "software\\Kestum\\quorle";
+    static constexpr const char* kDesktopKey = "Control Panel\\Desktop";
+
+    // The bounds of the tray picture's edge, in pixels, and its size until one is loaded.
+    static constexpr std::int32_t kMinIconSize = 8;
+    static constexpr std::int32_t kMaxIconSize = 256;
+    static constexpr std::int32_t kDefaultIconSize = 32;
+
+    // programFile: the program's full path, where the default sound is looked for.
+    explicit Settings(std::string programFile);
+
+    // The sound path, the default one when none is stored ("" when an empty one is), then
+    // the icon size. An error ends the load at its step and leaves the rest as it was:
+    // ""abc" is an invalid integer" for a stored size that is not a whole number,
+    // "Invalid registry data type: "soundfilename"" for a path that is not text.
+    void load();
+    // The two steps of load.
+    void loadSoundPath();
+    void loadIconSize();
+    // Stores the sound path; throws "Failed to set data for value "soundfilename"".
+    void save() const;
+
+    // The stored path's bytes, as they are (a path need not be UTF-8).
+    const std::string& soundPath() const { return soundPath_; }
+    void setSoundPath(std::string path) { soundPath_ = std::move(path); }
+    // Within kMinIconSize..kMaxIconSize.
+    std::int32_t iconSize() const { return iconSize_; }
+
+    const std::string& programFile() const { return programFile_; }
+    // "<folder of the program>/../sounds/" ("\" on Windows): where the default sound lies.
+    std::string defaultSoundFolder() const;
+    // "<folder of the program>/../sounds/33789__mirel__5-beep-c.wav" ("\" on Windows), the
+    // ".." kept in the text; when no such file exists, the installed one (findDataFile).
+    std::string defaultSoundPath() const;
+
+private:
+    std::string programFile_;
+    std::string soundPath_;
+    std::int32_t iconSize_ = kDefaultIconSize;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+// The alarm sound: a WAV file read whole, its header checked, played to its end through
+// the platform's sound output. Plain C++, no Qt.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class SoundOutput;
+
+// Shows the program as busy while a sound loads and plays.
+class BusyCursor {
+public:
+    virtual ~BusyCursor() = default;
+    virtual void setBusy() = 0;
+    virtual void setDefault() = 0;
+};
+
+// Plays WAV files through an output, showing a busy cursor meanwhile. The program hands
+// it the system's output; tests a recorder. Null means: nothing is played / no cursor.
+class WavPlayer {
+public:
+    explicit WavPlayer(SoundOutput* output = nullptr, BusyCursor* cursor = nullptr)
+        : output_(output), cursor_(cursor) {}
+
+    // Plays the WAV file at path to its end. Throws "Unable to open file "path"" when the
+    // file cannot be opened; a file that fails the header check is silently not played.
+    void play(const std::string& path) const;
+
+private:
+    SoundOutput* output_;
+    BusyCursor* cursor_;
+};
+
+// The errors the player raises; all reach the caller unchanged.
+class FileOpenError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+class ReadError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+class DivisionByZeroError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+class RangeError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A readable stream that can be repositioned.
+class Stream {
+public:
+    virtual ~Stream() = default;
+    virtual std::int64_t size() const = 0;
+    virtual void seek(std::int64_t position) = 0;  // from the start
+    // Reads up to count bytes; fewer only at the end of the stream.
+    virtual std::size_t read(void* buffer, std::size_t count) = 0;
+};
+
+// A file opened for reading only; closed when the object goes. Throws FileOpenError
+// "Unable to open file "<path>"" when the path is not a file that can be read.
+class FileStream final : public Stream {
+public:
+    explicit FileStream(const std::string& fileName);
+    ~FileStream() override;
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    std::int64_t size() const override;
+    void seek(std::int64_t position) override;
+    std::size_t read(void* buffer, std::size_t count) override;
+
+private:
+#ifdef _WIN32
+    void* handle_;
+#else
+    int fd_;
+#endif
+};
+
+// A growable in-memory byte buffer with a read position.
+class MemoryStream final : public Stream {
+public:
+    std::int64_t size() const override { return static_cast<std::int64_t>(size_); }
+    void seek(std::int64_t position) override;
+    std::size_t read(void* buffer, std::size_t count) override;
+
+    std::int64_t position() const { return static_cast<std::int64_t>(position_); }
+    const unsigned char* memory() const { return data_.get(); }
+    // Size and position back to 0.
+    void clear();
+    // Rewinds source, sizes the buffer to the source's size and reads that many bytes;
+    // throws ReadError "Stream read error" when the source yields fewer. The buffer's
+    // own position is left alone.
+    void loadFromStream(Stream& source);
+
+private:
+    void reserve(std::size_t capacity);
+
+    // Left uninitialised on growth: the bytes are overwritten by the load that follows.
+    std::unique_ptr<unsigned char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    std::size_t position_ = 0;
+};
+
+// The first 44 bytes of a canonical RIFF/WAVE file, all numbers little-endian.
+struct WavHeader {
+    static constexpr std::size_t kSize = 44;
+
+    std::array<char, 4> riffTag{};
+    std::int32_t fileSize = 0;
+    std::array<char, 4> waveTag{};
+    std::array<char, 4> formatTag{};
+    std::int32_t formatSize = 0;
+    std::uint16_t formatCode = 0;
+    std::uint16_t channels = 0;
+    std::int32_t sampleRate = 0;
+    std::int32_t bytesPerSecond = 0;
+    std::uint16_t blockAlign = 0;
+    std::uint16_t bitsPerSample = 0;
+    std::array<char, 4> dataTag{};
+    std::int32_t dataSize = 0;
+
+    // Decodes the record field by field from kSize bytes.
+    static WavHeader fromBytes(const unsigned char* bytes);
+};
+
+// One WAV sound: loaded whole into memory, checked, played once.
+class WavSound {
+public:
+    WavSound() = default;
+    WavSound(const WavSound&) = delete;
+    WavSound& operator=(const WavSound&) = delete;
+
+    void loadFromFile(const std::string& path);
+    void loadFromStream(Stream& source);
+    // Hands the whole image to output when a playable sound is loaded.
+    void play(SoundOutput& output) const;
+
+    const MemoryStream* image() const { return image_.get(); }  // the whole file, or none
+    const WavHeader& header() const { return header_; }
+    std::int32_t durationMs() const { return durationMs_; }  // 0: nothing playable loaded
+
+private:
+    std::unique_ptr<MemoryStream> image_;
+    WavHeader header_;
+    std::int32_t durationMs_ = 0;
+};

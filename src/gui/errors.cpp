@@ -1,0 +1,33 @@
+#include "gui/errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+ErrorReporter& reporter() {
+    static ErrorReporter r = showErrorBox;
+    return r;
+}
+
+}  // namespace
+
+void showErrorBox(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                    QString::fromStdString(message), QMessageBox::Ok);
+    box.exec();
+}
+
+ErrorReporter setErrorReporter(ErrorReporter r) {
+    ErrorReporter previous = std::move(reporter());
+    reporter() = r ? std::move(r) : ErrorReporter(showErrorBox);
+    return previous;
+}
+
+void reportError(const std::string& message) {
+    // Reporting must never throw out of a handler's boundary.
+    try {
+        reporter()(message);
+    } catch (...) {
+    }
+}

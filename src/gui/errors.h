@@ -1,0 +1,31 @@
+#pragma once
+
+// The application's one place for errors raised in handlers: a command, a tick, a
+// window's creation or destruction. It shows the message and lets the program go on.
+
+#include <exception>
+#include <functional>
+#include <string>
+
+// Shows an error message; the default is a message box. The program adds its own rules,
+// tests install a recorder. Returns the previous reporter.
+using ErrorReporter = std::function<void(const std::string& message)>;
+ErrorReporter setErrorReporter(ErrorReporter reporter);
+
+void reportError(const std::string& message);
+
+// The message box itself.
+void showErrorBox(const std::string& message);
+
+// Runs handler; an exception it raises is reported and goes no further. Qt does not let
+// exceptions cross its event loop, so every handler runs through this.
+template <typename Handler>
+void guarded(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    } catch (...) {
+        reportError("Unknown error");
+    }
+}

@@ -1,0 +1,33 @@
+#include "gui/hinttext.h"
+
+#include <QCoreApplication>
+
+#include "core/timetext.h"
+
+QString spanText(std::int32_t seconds) {
+    const SpanParts parts = splitSeconds(seconds);
+    const auto tr = [](const char* text, std::int32_t n) {
+        return QCoreApplication::translate("Countdown", text, nullptr, n);
+    };
+    const QString separator = QCoreApplication::translate("Countdown", ", ");
+    QString text = tr("%n sec", parts.seconds);
+    if (parts.minutes > 0) text = tr("%n min", parts.minutes) + separator + text;
+    if (parts.hours > 0) text = tr("%n hours", parts.hours) + separator + text;
+    if (parts.days > 0) text = tr("%n days", parts.days) + separator + text;
+    return text;
+}
+
+QString hintText(const Hint& hint) {
+    switch (hint.kind) {
+        case Hint::Counting:
+            return spanText(hint.seconds);
+        case Hint::Paused:
+            return QCoreApplication::translate("Countdown", "%1 (paused)")
+                .arg(spanText(hint.seconds));
+        case Hint::Alarm:
+            return QCoreApplication::translate("Countdown", "ALARM! Time is up!");
+        case Hint::Stopped:
+            break;
+    }
+    return QCoreApplication::translate("Countdown", "Timer is stopped!");
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// The main window: the countdown's Timer and Setup pages, the commands shared by its
+// buttons and the tray menu, and the tray icon. It shows what the countdown writes.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include "core/countdown.h"
+
+class AboutBox;
+class Actions;
+class FileNameEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class Settings;
+class SetupPage;
+class TimerPage;
+class TrayIcon;
+class WavPlayer;
+
+class MainWindow : public QWidget, private CountdownOutputs {
+    Q_OBJECT
+public:
+    // Loads the settings (an error is reported and the window is made all the same).
+    MainWindow(Settings& settings, const WavPlayer& player, const Clock& clock = systemClock(),
+               QWidget* parent = nullptr);
+    // Stores the sound path and takes the icon out of the tray.
+    ~MainWindow() override;
+
+    static const Clock& systemClock();
+
+    // Start-up once the windows exist: the about box, the cleared countdown and the
+    // command line's span. finish runs after the event loop has ended.
+    void start(const std::vector<std::string>& arguments);
+    void finish();
+
+    // Builds the pages, the tab widget and the OK button now; the window does it by itself
+    // when it is first shown.
+    void createWidgets();
+    void setVisible(bool visible) override;
+
+    Countdown& countdown() { return countdown_; }
+    TrayIcon& tray() { return *tray_; }
+    const Actions& actions() const { return *actions_; }
+
+    // The tray's clicks: a click raises the window if shown, or opens the menu; a double
+    // click shows the window.
+    void trayClicked();
+    void trayDoubleClicked();
+
+    // The help database's base location, relative to the working directory.
+    QString helpBaseUrl = QStringLiteral("file://../html");
+    // Opens an address with the desktop's default handler; tests record instead.
+    std::function<bool(const QUrl&)> openUrl;
+    // The program file; the help page is also looked for from its folder. Tests move it.
+    std::string programFile;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createActions();
+    void onWindowStateChanged();
+    void showFromTray();
+    void setNormalState();
+    void playSound();
+    void showHelp();
+
+    // CountdownOutputs
+    void setTickEnabled(bool enabled) override;
+    void setCommandsEnabled(bool pause, bool start, bool reset) override;
+    void setDigitColour(Rgb colour) override;
+    void setDigits(const std::string& days, const std::string& hours, const std::string& minutes,
+                   const std::string& seconds) override;
+    void setHint(const Hint& hint) override;
+    void drawStopwatch(double secondsLeft, Rgb dial) override;
+    void showAlarmMessage(std::chrono::milliseconds timeout) override;
+    void playAlarmSound() override;
+
+    Settings& settings_;
+    const WavPlayer& player_;
+    Countdown countdown_;
+    Actions* actions_;
+    QMenu* trayMenu_;
+    TrayIcon* tray_;
+    QTimer* tickTimer_;
+    std::unique_ptr<AboutBox> aboutBox_;
+    // Built at start: the sound path is shown there whether or not the window was shown.
+    FileNameEdit* soundEdit_;
+    // Built at the first show (createWidgets); null until then.
+    QTabWidget* pages_ = nullptr;
+    TimerPage* timerPage_ = nullptr;
+    SetupPage* setupPage_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    // What the countdown last wrote to the digits, kept for when they are built.
+    std::array<QString, 4> digits_{QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00"),
+                                   QStringLiteral("00")};
+    bool digitColourSet_ = false;
+    Rgb digitColour_ = kBlack;
+};
+
+// The caption both windows carry: "Kestum " + the program's name + " Setup".
+QString setupCaption(const std::string& programFile);
+
+// The running program's full path, with the platform's own separators.
+std::string programFilePath();

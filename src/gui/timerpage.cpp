@@ -1,0 +1,182 @@
+#include "gui/timerpage.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "gui/actions.h"
+
+namespace {
+
+// A fixed-pitch font about 47 pixels high at the usual 96 dpi for the digits: the first of
+// these the system has, or its own monospace font. Given in points, it grows with the
+// desktop's font scale.
+QFont digitFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("Courier New")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(35.25);
+    return font;
+}
+
+// The window shows no tool-tips; a tool button would show its action's caption as one.
+class NoToolTips final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
+// A digit field: 60 x 50 pixels at the usual font size, as designed, and larger where a
+// larger font needs it. The box holds the digits' ink, not the font's full line height.
+class DigitLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        const QRect ink = metrics.tightBoundingRect(QStringLiteral("00"));
+        const QSize needed(metrics.horizontalAdvance(QStringLiteral("00")), ink.height() + 12);
+        return needed.expandedTo(QSize(60, 50));
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    // As narrow as the sign allows: two of them sit under each field.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("+")) * 3);
+    button->setMaximumWidth(button->minimumWidth() + 8);
+    return button;
+}
+
+}  // namespace
+
+TimerPage::TimerPage(const Actions& actions, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("timerPage"));
+    const QFont digits = digitFont();
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+
+    struct Spec {
+        const char* caption;
+        const char* digits;
+        const char* plus;
+        const char* minus;
+        QString text;
+        QString unit;
+        double seconds;
+        int column;
+    };
+    const Spec specs[] = {{"daysCaption", "daysDigits", "daysPlusButton", "daysMinusButton",
+                           tr("Days"), tr("days"), 86400, 0},
+                          {"hoursCaption", "hoursDigits", "hoursPlusButton", "hoursMinusButton",
+                           tr("Hours"), tr("hours"), 3600, 2},
+                          {"minutesCaption", "minutesDigits", "minutesPlusButton",
+                           "minutesMinusButton", tr("Minutes"), tr("minutes"), 60, 4},
+                          {"secondsCaption", "secondsDigits", "secondsPlusButton",
+                           "secondsMinusButton", tr("Seconds"), tr("seconds"), 1, 6}};
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const Spec& s = specs[i];
+        grid->addWidget(makeLabel(this, s.caption, s.text), 0, s.column);
+        Field& f = fields_[i];
+        f.digits = new DigitLabel(QStringLiteral("00"), this);
+        f.digits->setObjectName(QString::fromLatin1(s.digits));
+        f.digits->setAlignment(Qt::AlignCenter);
+        f.digits->setFont(digits);
+        f.digits->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid->addWidget(f.digits, 1, s.column);
+        f.plus = makeButton(this, s.plus, QStringLiteral("+"));
+        f.minus = makeButton(this, s.minus, QStringLiteral("-"));
+        // Screen readers: each sign says which field it changes ("Hours +").
+        f.plus->setAccessibleName(s.text + QStringLiteral(" +"));
+        f.minus->setAccessibleName(s.text + QStringLiteral(" -"));
+        f.unit = s.unit;
+        f.seconds = s.seconds;
+        auto* signs = new QHBoxLayout;
+        signs->setSpacing(2);
+        signs->addWidget(f.plus);
+        signs->addWidget(f.minus);
+        grid->addLayout(signs, 2, s.column);
+        for (QPushButton* b : {f.plus, f.minus}) b->installEventFilter(this);
+    }
+    // Days stand apart; the colons sit between hours, minutes and seconds.
+    grid->setColumnMinimumWidth(1, 40);
+    for (const auto& [name, column] : {std::pair{"hoursColon", 3}, std::pair{"minutesColon", 5}}) {
+        QLabel* colon = makeLabel(this, name, QStringLiteral(":"));
+        colon->setFont(digits);
+        grid->addWidget(colon, 1, column);
+    }
+    grid->setColumnStretch(7, 1);
+
+    // Tab order as designed: each "-" before its "+" for days and hours.
+    const auto& [days, hours, minutes, seconds] = fields_;
+    QWidget* order[] = {days.minus,   days.plus,     hours.minus,  hours.plus,
+                        minutes.plus, minutes.minus, seconds.plus, seconds.minus};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    static NoToolTips* noToolTips = new NoToolTips(qApp);
+    auto* commands = new QHBoxLayout;
+    for (const auto& [name, action] :
+         {std::pair{"startButton", actions.start}, std::pair{"pauseButton", actions.pause},
+          std::pair{"resetButton", actions.reset}}) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->installEventFilter(noToolTips);
+        button->setAutoRaise(true);  // flat
+        button->setDefaultAction(action);
+        button->setMinimumWidth(75);
+        commands->addWidget(button);
+    }
+    commands->addStretch();
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(grid);
+    page->addStretch();
+    page->addLayout(commands);
+}
+
+void TimerPage::setDigits(const std::array<QString, 4>& digits) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        QLabel* field = fields_[i].digits;
+        // Unchanged digits are left alone: a new accessible name is an event for screen
+        // readers.
+        if (field->text() == digits[i] && !field->accessibleName().isEmpty()) continue;
+        field->setText(digits[i]);
+        field->setAccessibleName(digits[i] + QLatin1Char(' ') + fields_[i].unit);
+    }
+}
+
+void TimerPage::setDigitColour(QRgb colour) {
+    for (const Field& f : fields_) {
+        QPalette palette = f.digits->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+        f.digits->setPalette(palette);
+    }
+}
+
+bool TimerPage::eventFilter(QObject* watched, QEvent* event) {
+    // The +/- buttons act on the press of any mouse button, once per press; a quick second
+    // press arrives as a double click and counts as a press too.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        for (const Field& f : fields_) {
+            if (watched == f.plus) emit nudged(f.seconds);
+            if (watched == f.minus) emit nudged(-f.seconds);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The window's Timer page: big digits for days, hours, minutes and seconds, a + and a -
+// button under each, and Start, Pause and Reset.
+
+#include <array>
+
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+
+class Actions;
+class QLabel;
+class QPushButton;
+
+class TimerPage : public QWidget {
+    Q_OBJECT
+public:
+    TimerPage(const Actions& actions, QWidget* parent = nullptr);
+
+    // Days, hours, minutes and seconds as the countdown wrote them.
+    void setDigits(const std::array<QString, 4>& digits);
+    void setDigitColour(QRgb colour);
+
+signals:
+    // A + or - button was pressed: add this many seconds (negative: take them away).
+    void nudged(double seconds);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Field {
+        QLabel* digits;
+        QPushButton* plus;
+        QPushButton* minus;
+        QString unit;  // read after the digits by screen readers ("05 minutes")
+        double seconds;
+    };
+    std::array<Field, 4> fields_;
+};

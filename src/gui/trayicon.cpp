@@ -1,0 +1,76 @@
+#include "gui/trayicon.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QStyleHints>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "gui/stopwatch.h"
+#include "gui/traypicture.h"
+
+QIcon TrayIcon::applicationIcon() {
+    // A stopwatch at rest where the application has no icon.
+    const QIcon icon = QApplication::windowIcon();
+    return icon.isNull() ? QIcon(QPixmap::fromImage(appIconImage(32))) : icon;
+}
+
+TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
+    : QObject(parent), icon_(new QSystemTrayIcon(this)), clickTimer_(new QTimer(this)) {
+    icon_->setObjectName(QStringLiteral("trayIcon"));
+    icon_->setToolTip(tr("Timer is not active!"));
+    icon_->setContextMenu(menu);
+    icon_->setIcon(applicationIcon());
+    // What the drawing needs exists from the start, so that an error before the first
+    // picture still leaves a working picture of the default size.
+    picture_ = QImage(32, 32, QImage::Format_RGB888);
+    picture_.fill(Qt::black);
+    // A click that may be the first of a double click must not open the menu: a single
+    // click acts only once the double-click interval has passed without a second one. An
+    // XEmbed tray reports the double click itself; a StatusNotifier tray only reports each
+    // click, so a second click within the interval is the double click there.
+    clickTimer_->setObjectName(QStringLiteral("clickTimer"));
+    clickTimer_->setSingleShot(true);
+    connect(clickTimer_, &QTimer::timeout, this, &TrayIcon::clicked);
+    connect(icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger && !clickTimer_->isActive()) {
+                    clickTimer_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+                } else if (reason == QSystemTrayIcon::Trigger ||
+                           reason == QSystemTrayIcon::DoubleClick) {
+                    clickTimer_->stop();
+                    emit doubleClicked();
+                }
+            });
+}
+
+void TrayIcon::setVisible(bool visible) { icon_->setVisible(visible); }
+
+void TrayIcon::setHint(const QString& hint) {
+    if (icon_->toolTip() == hint) return;
+    icon_->setToolTip(hint);
+    ++hintUpdates_;
+}
+
+void TrayIcon::drawStopwatch(int iconSize, double secondsLeft, QRgb dial) {
+    // iconSize is in logical pixels; on a high-density screen the stopwatch is drawn at the
+    // screen's own pixels rather than scaled up from the logical size.
+    const qreal ratio = std::max<qreal>(1, qApp->devicePixelRatio());
+    paintStopwatch(picture_, qRound(iconSize * ratio), secondsLeft, dial);
+    // The tray redraws whatever it is handed; a picture it already shows is not handed over.
+    // The drawing leaves a picture that already holds the asked stopwatch untouched, so an
+    // unchanged cache key is an unchanged picture.
+    if (picture_.cacheKey() == shownPicture_) return;
+    shownPicture_ = picture_.cacheKey();
+    QPixmap pixmap = QPixmap::fromImage(picture_);
+    pixmap.setDevicePixelRatio(ratio);
+    icon_->setIcon(trayPictureIcon(pixmap));
+    ++pictureUpdates_;
+}
+
+void TrayIcon::showMessage(const QString& title, const QString& text, int timeoutMs) {
+    icon_->showMessage(title, text, QSystemTrayIcon::Information, timeoutMs);
+    emit messageShown(title, text, timeoutMs);
+}

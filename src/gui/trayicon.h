@@ -1,0 +1,49 @@
+#pragma once
+
+// The tray icon: the stopwatch picture, the hint, the alarm's message, and clicks told
+// apart from double clicks on either kind of tray.
+
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    TrayIcon(QMenu* menu, QObject* parent);
+
+    void setVisible(bool visible);
+    // The tooltip; an unchanged one is not handed to the tray again.
+    void setHint(const QString& hint);
+    // Draws the stopwatch at iconSize logical pixels (the screen's own pixels on a dense
+    // screen) and hands it to the tray when it differs from what the tray shows.
+    void drawStopwatch(int iconSize, double secondsLeft, QRgb dial);
+    void showMessage(const QString& title, const QString& text, int timeoutMs);
+
+    // The picture last drawn, and how often the tray was handed a new picture or hint.
+    const QImage& picture() const { return picture_; }
+    int pictureUpdates() const { return pictureUpdates_; }
+    int hintUpdates() const { return hintUpdates_; }
+
+    // The icon the tray shows before the first picture: the application's own.
+    static QIcon applicationIcon();
+
+signals:
+    // A single click, once the double-click interval has passed without a second one.
+    void clicked();
+    void doubleClicked();
+    void messageShown(const QString& title, const QString& text, int timeoutMs);
+
+private:
+    QSystemTrayIcon* icon_;
+    QTimer* clickTimer_;
+    QImage picture_;
+    qint64 shownPicture_ = 0;  // cache key of the picture the tray was handed last
+    int pictureUpdates_ = 0;
+    int hintUpdates_ = 0;
+};

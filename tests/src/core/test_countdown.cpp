@@ -1,0 +1,358 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/countdown.h"
+#include "fake_clock.h"
+
+namespace {
+
+// Keeps the last value of every output and the order of the alarm's calls.
+class Recorder final : public CountdownOutputs {
+public:
+    bool tick = false;
+    bool pause = true, start = true, reset = true;
+    Rgb colour = 0;
+    std::vector<std::string> digits;
+    Hint hint{Hint::Counting, -1};
+    double iconSec = -1;
+    Rgb iconColour = 0;
+    std::chrono::milliseconds messageTimeout{0};
+    int messages = 0;
+    int sounds = 0;
+    int draws = 0;
+    std::vector<std::string> calls;
+    std::function<void()> beforeSound;
+
+    void setTickEnabled(bool enabled) override { tick = enabled; }
+    void setCommandsEnabled(bool p, bool s, bool r) override { pause = p, start = s, reset = r; }
+    void setDigitColour(Rgb c) override {
+        colour = c;
+        calls.push_back("colour");
+    }
+    void setDigits(const std::string& d, const std::string& h, const std::string& m,
+                   const std::string& s) override {
+        digits = {d, h, m, s};
+        calls.push_back("digits");
+    }
+    void setHint(const Hint& h) override {
+        hint = h;
+        calls.push_back("hint");
+    }
+    void drawStopwatch(double seconds, Rgb dial) override {
+        iconSec = seconds, iconColour = dial, ++draws;
+        calls.push_back("draw");
+    }
+    void showAlarmMessage(std::chrono::milliseconds timeout) override {
+        messageTimeout = timeout;
+        ++messages;
+        calls.push_back("message");
+    }
+    void playAlarmSound() override {
+        // The window lets pending events run first; a command among them may re-enter.
+        if (beforeSound) std::exchange(beforeSound, nullptr)();
+        ++sounds;
+        calls.push_back("sound");
+    }
+};
+
+using Digits = std::vector<std::string>;
+const Digits kZero{"0", "00", "00", "00"};
+
+class EngineTest : public testing::Test {
+protected:
+    FakeClock clock;
+    Recorder out;
+    Countdown engine{clock, out};
+
+    void SetUp() override { engine.clear(); }
+
+    // Ticks every 200 ms for the given time, as the window's timer would while enabled.
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.2) {
+            clock.Advance(0.2);
+            if (out.tick) engine.tick();
+        }
+    }
+    void Press(double amount) { engine.nudge(amount); }
+    void AddCommand(double amount) { engine.addAndStart(amount); }
+    double LeftSeconds() const { return engine.remaining().count() / 1000.0; }
+    void ExpectAvailability(bool pause, bool start, bool reset) {
+        EXPECT_EQ(out.pause, pause);
+        EXPECT_EQ(out.start, start);
+        EXPECT_EQ(out.reset, reset);
+    }
+    void ExpectStopped() {
+        EXPECT_EQ(engine.state(), CountdownState::Inactive);
+        EXPECT_EQ(out.hint, (Hint{Hint::Stopped, 0}));
+        EXPECT_EQ(out.digits, kZero);
+        EXPECT_EQ(out.colour, kBlack);
+        EXPECT_FALSE(out.tick);
+    }
+    // Paused with `seconds` left, by adding it while stopped.
+    void PausedWith(double seconds) {
+        Press(seconds);
+        ASSERT_EQ(engine.state(), CountdownState::Inactive);
+    }
+    void ActiveWith(double seconds) {
+        AddCommand(seconds);
+        ASSERT_EQ(engine.state(), CountdownState::Active);
+    }
+};
+
+TEST_F(EngineTest, StartUpIsStoppedWithNothingAvailable) {
+    ExpectStopped();
+    ExpectAvailability(false, false, false);
+    EXPECT_EQ(out.iconSec, 0);
+    EXPECT_EQ(out.iconColour, kBlack);
+    EXPECT_EQ(out.messages, 0);
+}
+
+TEST_F(EngineTest, AddCommandWhileStoppedStartsAMinute) {
+    AddCommand(60);
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+    EXPECT_TRUE(out.tick);
+    EXPECT_EQ(out.colour, kGreen);
+    EXPECT_EQ(out.digits, (Digits{"0", "00", "01", "00"}));
+    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 60}));
+    // Availability follows the span the command has just set, before the step recomputes it.
+    ExpectAvailability(true, false, true);
+    EXPECT_EQ(out.digits, (Digits{"0", "00", "01", "00"}));  // 59.8 s rounds to a minute
+    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 60}));
+}
+
+TEST_F(EngineTest, AddCommandExtendsActivePausedAndReplacesExpired) {
+    ActiveWith(30);
+    AddCommand(60);
+    EXPECT_NEAR(LeftSeconds(), 90, 1e-6);
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+
+    engine.pause();
+    AddCommand(60);
+    EXPECT_NEAR(LeftSeconds(), 150, 1e-6);
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+
+    Run(151);
+    EXPECT_EQ(engine.state(), CountdownState::Alarm);
+    AddCommand(3600);  // an expired span is replaced, not extended
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+    EXPECT_NEAR(LeftSeconds(), 3600, 1e-6);
+}
+
+TEST_F(EngineTest, PlusAndMinusKeepTheStateWhilePaused) {
+    PausedWith(30);
+    Press(60);
+    EXPECT_EQ(engine.state(), CountdownState::Inactive);
+    EXPECT_NEAR(LeftSeconds(), 90, 1e-6);
+    EXPECT_EQ(out.hint, (Hint{Hint::Paused, 90}));
+    EXPECT_EQ(out.digits, (Digits{"0", "00", "01", "30"}));
+    EXPECT_EQ(out.colour, kBlack);
+    EXPECT_NEAR(out.iconSec, 90, 1e-6);
+    ExpectAvailability(false, true, true);
+    EXPECT_FALSE(out.tick);
+
+    Press(-60);
+    Press(-60);  // 30 - 60 = -30: nothing left
+    EXPECT_EQ(out.hint, (Hint{Hint::Stopped, 0}));
+    EXPECT_EQ(out.digits, kZero);
+    Press(60);  // replaces -30 rather than adding to it
+    EXPECT_NEAR(LeftSeconds(), 60, 1e-6);
+    EXPECT_EQ(out.hint, (Hint{Hint::Paused, 60}));
+}
+
+TEST_F(EngineTest, MinusOnStoppedWithNothingSetChangesNothing) {
+    const Recorder before = out;
+    Press(-1);
+    ExpectStopped();
+    ExpectAvailability(false, false, false);
+    EXPECT_EQ(out.hint, before.hint);
+    EXPECT_EQ(out.messages, 0);
+}
+
+TEST_F(EngineTest, MinusThatEmptiesARunningSpanRaisesTheAlarmAtOnce) {
+    ActiveWith(30);
+    Press(-60);
+    EXPECT_EQ(engine.state(), CountdownState::Alarm);
+    EXPECT_EQ(out.messages, 1);
+    EXPECT_EQ(out.sounds, 1);
+}
+
+TEST_F(EngineTest, TheAlarmIsRaisedOnceInOrder) {
+    ActiveWith(0.3);
+    EXPECT_EQ(out.digits, kZero);
+    EXPECT_EQ(out.colour, kGreen);
+    out.calls.clear();
+    Run(0.2);
+    EXPECT_EQ(engine.state(), CountdownState::Active);  // 0.1 s left
+    Run(0.2);
+    EXPECT_EQ(engine.state(), CountdownState::Alarm);
+    EXPECT_EQ(out.messageTimeout, std::chrono::milliseconds(3000));
+    EXPECT_EQ(out.hint, (Hint{Hint::Alarm, 0}));
+    EXPECT_EQ(out.colour, kRed);
+    EXPECT_EQ(out.digits, kZero);
+    EXPECT_EQ(out.iconSec, 0);
+    EXPECT_EQ(out.iconColour, kRed);
+    EXPECT_FALSE(out.tick);
+    ExpectAvailability(true, false, true);
+    const std::vector<std::string> alarm = {"colour", "draw", "hint", "message", "digits", "sound"};
+    ASSERT_GE(out.calls.size(), alarm.size());
+    EXPECT_EQ(std::vector<std::string>(out.calls.end() - alarm.size(), out.calls.end()), alarm);
+
+    // Later ticks (should one arrive) change nothing.
+    out.calls.clear();
+    for (int i = 0; i < 10; ++i) engine.tick();
+    EXPECT_TRUE(out.calls.empty());
+    EXPECT_EQ(out.messages, 1);
+    EXPECT_EQ(out.sounds, 1);
+}
+
+TEST_F(EngineTest, LeavingTheAlarm) {
+    ActiveWith(1);
+    Run(1);
+    ASSERT_EQ(engine.state(), CountdownState::Alarm);
+    engine.pause();
+    ExpectStopped();
+    ExpectAvailability(false, false, false);
+
+    ActiveWith(1);
+    Run(1);
+    engine.reset();
+    ExpectStopped();
+    ExpectAvailability(false, false, false);
+}
+
+TEST_F(EngineTest, PlusOrMinusInTheAlarmRepeatsIt) {
+    ActiveWith(1);
+    Run(1);
+    Press(60);
+    EXPECT_EQ(engine.state(), CountdownState::Alarm);
+    EXPECT_EQ(out.messages, 2);
+    EXPECT_EQ(out.sounds, 2);
+    EXPECT_NEAR(LeftSeconds(), 60, 1e-6);
+    Press(0);  // the availability follows the span the previous step left
+    ExpectAvailability(true, true, true);
+    engine.start();
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+    EXPECT_EQ(out.digits, (Digits{"0", "00", "01", "00"}));
+
+    Run(61);
+    Press(-1);
+    EXPECT_EQ(engine.state(), CountdownState::Alarm);
+    EXPECT_NEAR(LeftSeconds(), -1, 1e-6);
+    Press(0);
+    ExpectAvailability(true, false, false);
+}
+
+TEST_F(EngineTest, ResetFromAnyState) {
+    for (CountdownState from :
+         {CountdownState::Inactive, CountdownState::Active, CountdownState::Alarm}) {
+        engine.clear();
+        PausedWith(100);
+        if (from != CountdownState::Inactive) engine.start();
+        if (from == CountdownState::Alarm) Run(100);
+        ASSERT_EQ(engine.state(), from);
+        engine.reset();
+        ExpectStopped();
+        Press(0);
+        ExpectAvailability(false, false, false);
+    }
+}
+
+TEST_F(EngineTest, PauseFreezesTheSpanForAnyLength) {
+    ActiveWith(300);
+    Run(10);
+    engine.pause();
+    EXPECT_EQ(out.hint, (Hint{Hint::Paused, 290}));
+    ExpectAvailability(false, true, true);
+    clock.Advance(3600);  // an hour later
+    engine.start();
+    EXPECT_NEAR(LeftSeconds(), 290, 1e-4);
+    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 290}));
+}
+
+TEST_F(EngineTest, TheEndIsAFixedMomentOfTheClock) {
+    ActiveWith(600);
+    clock.Advance(120);  // the user sets the clock two minutes on
+    engine.tick();
+    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 480}));
+    clock.Advance(-300);
+    engine.tick();
+    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 780}));
+    // Late or missing ticks do not drift.
+    clock.Advance(780 - 0.4);
+    engine.tick();
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+    clock.Advance(0.4);
+    engine.tick();
+    EXPECT_EQ(engine.state(), CountdownState::Alarm);
+}
+
+struct SplitCase {
+    double seconds;
+    Digits digits;
+};
+
+class DigitSplitTest : public EngineTest, public testing::WithParamInterface<SplitCase> {};
+
+TEST_P(DigitSplitTest, ShowsDaysPlainAndTheRestWithTwoDigits) {
+    PausedWith(GetParam().seconds);
+    EXPECT_EQ(out.digits, GetParam().digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, DigitSplitTest,
+                         testing::Values(SplitCase{59.6, {"0", "00", "01", "00"}},
+                                         SplitCase{93784, {"1", "02", "03", "04"}},
+                                         SplitCase{100 * 86400.0, {"100", "00", "00", "00"}},
+                                         SplitCase{0.4, {"0", "00", "00", "00"}}));
+
+TEST_F(EngineTest, HugeSpansAreClampedToThirtyTwoBitsOfSeconds) {
+    AddCommand(1e300);
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+    EXPECT_EQ(out.digits, (Digits{"24855", "03", "14", "07"}));
+    AddCommand(1e300);  // adding more keeps it at the limit
+    EXPECT_EQ(out.digits, (Digits{"24855", "03", "14", "07"}));
+    Press(-1e300);
+    EXPECT_EQ(engine.state(), CountdownState::Alarm);
+    engine.nudge(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_LE(engine.remaining().count(), 0);
+}
+
+TEST_F(EngineTest, ACommandRunDuringTheAlarmsPendingEventsStillHearsTheSound) {
+    out.beforeSound = [&] { engine.pause(); };
+    ActiveWith(0.1);
+    Run(0.2);
+    EXPECT_EQ(engine.state(), CountdownState::Inactive);
+    EXPECT_EQ(out.sounds, 1);
+}
+
+struct CommandLineCase {
+    std::vector<std::string> params;
+    double seconds;  // 0: stays stopped
+};
+
+class CommandLineTest : public EngineTest, public testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(CommandLineTest, PositiveOptionsAddUpAndStart) {
+    engine.startFromCommandLine(GetParam().params);
+    if (GetParam().seconds > 0) {
+        EXPECT_EQ(engine.state(), CountdownState::Active);
+        EXPECT_NEAR(LeftSeconds(), GetParam().seconds, 1e-3);
+    } else {
+        ExpectStopped();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineTest,
+    testing::Values(CommandLineCase{{}, 0}, CommandLineCase{{"-m5"}, 300},
+                    CommandLineCase{{"-h1", "-m30"}, 5400}, CommandLineCase{{"-h1.5"}, 5400},
+                    CommandLineCase{{"-d1"}, 86400}, CommandLineCase{{"-s0.3"}, 0.3},
+                    CommandLineCase{{"-d1", "-h1", "-m1", "-s1"}, 90061},
+                    CommandLineCase{{"junk", "-x5", "--help"}, 0},
+                    CommandLineCase{{"-m0", "-s-5"}, 0}, CommandLineCase{{"-m", "5"}, 0},
+                    CommandLineCase{{"-m1e999"}, 2147483647.0}));
+
+}  // namespace

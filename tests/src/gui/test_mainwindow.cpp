@@ -1,0 +1,683 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "core/wavsound.h"
+#include "eventually.h"
+#include "fake_clock.h"
+#include "find_child.h"
+#include "gui/errors.h"
+#include "gui/filenameedit.h"
+#include "gui/mainwindow.h"
+#include "gui/trayicon.h"
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "quorle";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        auto* a = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    return *instance;
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        previousReporter = setErrorReporter([this](const std::string& m) { errors.push_back(m); });
+        form = std::make_unique<MainWindow>(settings, player, clock);
+        // The alarm plays the default sound, whatever an earlier run left in the store.
+        settings.setSoundPath(settings.defaultSoundPath());
+        form->openUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
+        connect();
+    }
+    void TearDown() override {
+        form.reset();
+        setErrorReporter(previousReporter);
+    }
+    void connect() {
+        QObject::connect(&form->tray(), &TrayIcon::messageShown,
+                         [this](const QString&, const QString& text, int timeout) {
+                             balloons.push_back(text);
+                             balloonTimeout = timeout;
+                         });
+    }
+    void Init(std::vector<std::string> params = {}) { form->start(params); }
+    template <class T>
+    T* Get(const char* name) const {
+        form->createWidgets();  // what a shown window has
+        return FindChild<T>(*form, name);
+    }
+
+    QString Hint() const { return Get<QSystemTrayIcon>("trayIcon")->toolTip(); }
+    QStringList Digits() const {
+        return {Get<QLabel>("daysDigits")->text(), Get<QLabel>("hoursDigits")->text(),
+                Get<QLabel>("minutesDigits")->text(), Get<QLabel>("secondsDigits")->text()};
+    }
+    QColor DigitColour() const {
+        return Get<QLabel>("minutesDigits")->palette().color(QPalette::WindowText);
+    }
+    double LeftSeconds() const { return form->countdown().remaining().count() / 1000.0; }
+    void Tick(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.2) {
+            clock.Advance(0.2);
+            if (Get<QTimer>("tickTimer")->isActive()) form->countdown().tick();
+        }
+    }
+    void ToAlarm() {
+        Get<QAction>("add1MinuteAction")->trigger();
+        Tick(60.2);
+        ASSERT_EQ(form->countdown().state(), CountdownState::Alarm);
+    }
+
+    QApplication& application = app();  // first: the program's path comes from it
+    FakeClock clock;
+    Settings settings{programFilePath()};
+    const WavPlayer player;
+    std::unique_ptr<MainWindow> form;
+    int balloonTimeout = 0;
+    std::vector<std::string> errors;
+    std::vector<QUrl> opened;
+    std::vector<QString> balloons;
+    ErrorReporter previousReporter;
+};
+
+// --- Start-up -------------------------------------------------------------------------
+
+struct StartCase {
+    std::vector<std::string> params;
+    CountdownState state;
+    const char* hint;
+    QStringList digits;
+};
+
+class StartUpTest : public MainWindowTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartUpTest, TheCommandLinePresetsAndStarts) {
+    Init(GetParam().params);
+    EXPECT_EQ(form->countdown().state(), GetParam().state);
+    EXPECT_EQ(Hint(), QString::fromLatin1(GetParam().hint));
+    EXPECT_EQ(Digits(), GetParam().digits);
+    EXPECT_EQ(Get<QTimer>("tickTimer")->isActive(), GetParam().state == CountdownState::Active);
+    EXPECT_EQ(DigitColour(),
+              GetParam().state == CountdownState::Active ? QColor(0, 0x80, 0) : QColor(Qt::black));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Get<QSystemTrayIcon>("trayIcon")->isVisible());
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, StartUpTest,
+    testing::Values(
+        StartCase{{}, CountdownState::Inactive, "Timer is stopped!", {"0", "00", "00", "00"}},
+        StartCase{{"-m5"}, CountdownState::Active, "5 min, 0 sec", {"0", "00", "05", "00"}},
+        StartCase{{"-h1", "-m30"},
+                  CountdownState::Active,
+                  "1 hours, 30 min, 0 sec",
+                  {"0", "01", "30", "00"}},
+        StartCase{
+            {"-h1.5"}, CountdownState::Active, "1 hours, 30 min, 0 sec", {"0", "01", "30", "00"}},
+        StartCase{{"-d1"}, CountdownState::Active, "1 days, 0 sec", {"1", "00", "00", "00"}},
+        StartCase{{"-s0.3"}, CountdownState::Active, "0 sec", {"0", "00", "00", "00"}},
+        StartCase{{"junk", "-q", "-m", "5", "-mx"},
+                  CountdownState::Inactive,
+                  "Timer is stopped!",
+                  {"0", "00", "00", "00"}},
+        StartCase{{"-m1e999"},
+                  CountdownState::Active,
+                  "24855 days, 3 hours, 14 min, 7 sec",
+                  {"24855", "03", "14", "07"}}));
+
+TEST_F(MainWindowTest, AQuickSpanRingsOnTheFirstTickThatFindsNothingLeft) {
+    Init({"-s0.3"});
+    Tick(0.2);
+    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    Tick(0.2);
+    EXPECT_EQ(form->countdown().state(), CountdownState::Alarm);
+    EXPECT_EQ(Hint(), "ALARM! Time is up!");
+    EXPECT_EQ(balloons, std::vector<QString>{"Time is up!"});
+    EXPECT_EQ(balloonTimeout, 3000);
+    EXPECT_EQ(DigitColour(), QColor(Qt::red));
+    EXPECT_FALSE(Get<QTimer>("tickTimer")->isActive());  // no periodic work in the alarm
+    Tick(5);
+    EXPECT_EQ(balloons.size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheWindowAsDesigned) {
+    Init();
+    EXPECT_EQ(form->windowTitle(), "Kestum test_mainwindow Setup");  // the running program's name
+    EXPECT_EQ(form->size(), QSize(418, 312));
+    EXPECT_EQ(Get<QTabWidget>("pages")->currentWidget(), Get<QWidget>("timerPage"));
+    EXPECT_EQ(Get<QTabWidget>("pages")->tabText(0), "Timer");
+    EXPECT_EQ(Get<QTabWidget>("pages")->tabText(1), "Setup");
+    // Laid out, not placed: the fields left to right, each sign under its digits, OK at
+    // the bottom right.
+    form->show();
+    const auto centre = [&](const char* name) {
+        auto* w = Get<QWidget>(name);
+        return w->mapTo(form.get(), w->rect().center());
+    };
+    EXPECT_LT(centre("daysDigits").x(), centre("hoursDigits").x());
+    EXPECT_LT(centre("hoursDigits").x(), centre("minutesDigits").x());
+    EXPECT_LT(centre("minutesDigits").x(), centre("secondsDigits").x());
+    EXPECT_LT(centre("secondsDigits").y(), centre("secondsMinusButton").y());
+    EXPECT_LT(centre("secondsPlusButton").x(), centre("secondsMinusButton").x());
+    EXPECT_GT(centre("okButton").x(), form->width() / 2);
+    EXPECT_GT(centre("okButton").y(), centre("pauseButton").y());
+    EXPECT_TRUE(Get<QPushButton>("okButton")->isDefault());
+    EXPECT_TRUE(Get<QLabel>("daysDigits")->font().fixedPitch());
+    EXPECT_NEAR(QFontMetrics(Get<QLabel>("daysDigits")->font()).height(), 47, 12);
+    EXPECT_EQ(Get<QToolButton>("startButton")->defaultAction(), Get<QAction>("startAction"));
+    EXPECT_EQ(Get<QToolButton>("testSoundButton")->text(), "Test sound...");
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5),
+                   Get<QToolButton>("pauseButton")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Get<QToolButton>("pauseButton"), &tip);
+    EXPECT_FALSE(QToolTip::isVisible());  // no tool-tips anywhere on the window
+
+    QStringList menu;
+    for (QAction* a : Get<QMenu>("trayMenu")->actions())
+        menu << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(menu,
+              (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min", "Set/add 1 hour",
+                           "-", "Pause", "Start", "-", "About...", "Contents...", "-", "E&xit"}));
+    // One set of actions serves the menu, the buttons and the window.
+    EXPECT_EQ(form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size(), 10 + 5);
+    EXPECT_EQ(Get<QAction>("quitAction")->statusTip(), "Exit|Quits the application");
+    EXPECT_EQ(Get<QAction>("add10MinutesAction")->statusTip(),
+              "Set/add 10 minutes to current timer");
+    // Right after start-up with nothing set, the menu shows Pause and Start greyed.
+    EXPECT_FALSE(Get<QAction>("pauseAction")->isEnabled());
+    EXPECT_FALSE(Get<QAction>("startAction")->isEnabled());
+    EXPECT_FALSE(Get<QAction>("resetAction")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AHiddenWindowBuildsItsPagesWhenFirstShownWithWhatTheCountdownWrote) {
+    Init({"-m5"});
+    // Nothing of the pages yet, and no text field or button inside the sound field.
+    EXPECT_EQ(form->findChild<QTabWidget*>(), nullptr);
+    EXPECT_EQ(form->findChild<QAbstractButton*>(), nullptr);
+    EXPECT_EQ(form->findChild<QLineEdit*>(), nullptr);
+    auto* sound = FindChild<FileNameEdit>(*form, "soundEdit");
+    const QString loaded = QString::fromStdString(sound->fileName());  // read at start
+    EXPECT_FALSE(loaded.isEmpty());
+
+    // The tray menu works at once.
+    auto* menu = FindChild<QMenu>(*form, "trayMenu");
+    EXPECT_EQ(menu->actions().size(), 13);
+    FindChild<QAction>(*form, "add1MinuteAction")->trigger();
+    Tick(1);
+    EXPECT_EQ(Hint(), "5 min, 59 sec");
+
+    form->show();
+    auto* pages = FindChild<QTabWidget>(*form, "pages");
+    EXPECT_EQ(pages->currentWidget(), FindChild<QWidget>(*form, "timerPage"));
+    EXPECT_TRUE(FindChild<QLabel>(*form, "minutesDigits")->isVisible());
+    EXPECT_TRUE(FindChild<QPushButton>(*form, "okButton")->isVisible());
+    EXPECT_FALSE(FindChild<QPushButton>(*form, "okButton")->icon().isNull());
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "05", "59"}));
+    EXPECT_EQ(DigitColour(), QColor(0, 0x80, 0));
+    EXPECT_EQ(sound->parent(), FindChild<QWidget>(*form, "setupPage"));
+    EXPECT_EQ(sound->lineEdit()->text(), loaded);
+    EXPECT_TRUE(FindChild<QToolButton>(*form, "pauseButton")->isEnabled());   // Pause
+    EXPECT_FALSE(FindChild<QToolButton>(*form, "startButton")->isEnabled());  // Start
+    Tick(1);
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "05", "58"}));
+}
+
+// --- The +/- buttons ------------------------------------------------------------------
+
+struct PressCase {
+    const char* button;
+    double amount;
+};
+
+class PlusMinusTest : public MainWindowTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PlusMinusTest, AnyMouseButtonAddsItsAmountOncePerPressAndKeepsTheState) {
+    Init();
+    auto* button = Get<QPushButton>(GetParam().button);
+    ASSERT_NE(button, nullptr);
+    const double amount = GetParam().amount;
+    const Qt::MouseButton mouse[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ShiftModifier};
+    for (Qt::MouseButton m : mouse) {
+        for (Qt::KeyboardModifiers k : mods) {
+            SCOPED_TRACE(testing::Message() << "mouse " << m << " modifiers " << k);
+            // Stopped with 3 days set: the span moves by the amount and stays stopped.
+            form->countdown().reset();
+            form->countdown().nudge(3 * 86400.0);
+            QTest::mousePress(button, m, k);
+            QTest::mouseRelease(button, m, k);
+            EXPECT_EQ(form->countdown().state(), CountdownState::Inactive);
+            EXPECT_NEAR(LeftSeconds(), 3 * 86400.0 + amount, 1e-3);
+            EXPECT_TRUE(Hint().endsWith(" (paused)"));
+
+            // Running: the end moves, still running.
+            Get<QAction>("startAction")->trigger();
+            QTest::mousePress(button, m, k);
+            QTest::mouseRelease(button, m, k);
+            EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+            form->countdown().tick();
+            EXPECT_NEAR(LeftSeconds(), 3 * 86400.0 + 2 * amount, 1e-3);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PlusMinusTest,
+    testing::Values(PressCase{"daysPlusButton", 86400}, PressCase{"daysMinusButton", -86400},
+                    PressCase{"hoursPlusButton", 3600}, PressCase{"hoursMinusButton", -3600},
+                    PressCase{"minutesPlusButton", 60}, PressCase{"minutesMinusButton", -60},
+                    PressCase{"secondsPlusButton", 1}, PressCase{"secondsMinusButton", -1}));
+
+TEST_F(MainWindowTest, SecondsMinusWhileStoppedWithNothingSetChangesNothing) {
+    Init();
+    QTest::mouseClick(Get<QPushButton>("secondsMinusButton"), Qt::LeftButton);
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "00", "00"}));
+    EXPECT_FALSE(Get<QAction>("startAction")->isEnabled());
+}
+
+TEST_F(MainWindowTest, MinutesPlusWhileStoppedShowsAPausedMinute) {
+    Init();
+    QTest::mouseClick(Get<QPushButton>("minutesPlusButton"), Qt::LeftButton);
+    EXPECT_EQ(form->countdown().state(), CountdownState::Inactive);
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "01", "00"}));
+    EXPECT_EQ(DigitColour(), QColor(Qt::black));
+    EXPECT_EQ(Hint(), "1 min, 0 sec (paused)");
+    EXPECT_TRUE(Get<QAction>("startAction")->isEnabled());
+    EXPECT_TRUE(Get<QAction>("resetAction")->isEnabled());
+}
+
+TEST_F(MainWindowTest, HoursMinusWhileCountingTenMinutesRingsAtOnce) {
+    Init({"-m10"});
+    QTest::mouseClick(Get<QPushButton>("hoursMinusButton"), Qt::LeftButton);
+    EXPECT_EQ(form->countdown().state(), CountdownState::Alarm);
+    EXPECT_EQ(balloons.size(), 1u);
+}
+
+TEST_F(MainWindowTest, PlusOrMinusInTheAlarmRepeatsIt) {
+    Init();
+    ToAlarm();
+    QTest::mouseClick(Get<QPushButton>("minutesPlusButton"), Qt::RightButton);
+    EXPECT_EQ(form->countdown().state(), CountdownState::Alarm);
+    EXPECT_EQ(balloons.size(), 2u);
+    EXPECT_TRUE(Get<QAction>("startAction")->isEnabled());
+    Get<QAction>("startAction")->trigger();
+    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "01", "00"}));
+
+    Tick(60.2);
+    QTest::mouseClick(Get<QPushButton>("minutesMinusButton"), Qt::MiddleButton);
+    EXPECT_EQ(form->countdown().state(), CountdownState::Alarm);
+    EXPECT_EQ(balloons.size(), 4u);
+    EXPECT_FALSE(Get<QAction>("startAction")->isEnabled());
+}
+
+TEST_F(MainWindowTest, SpaceOrEnterOnAFocusedButtonDoesNothing) {
+    Init();
+    form->show();
+    Get<QPushButton>("minutesPlusButton")->setFocus();
+    QTest::keyClick(Get<QPushButton>("minutesPlusButton"), Qt::Key_Space);
+    QTest::keyClick(Get<QPushButton>("minutesPlusButton"), Qt::Key_Return);
+    QTest::keyClick(Get<QPushButton>("minutesPlusButton"), Qt::Key_Enter);
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_LE(LeftSeconds(), 0);
+}
+
+// --- Commands -------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, AddCommandsFromEveryState) {
+    Init();
+    Get<QAction>("add1MinuteAction")->trigger();  // stopped: one minute, counting
+    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_NEAR(LeftSeconds(), 60, 1e-3);
+    Get<QAction>("add1MinuteAction")->trigger();  // counting: one more
+    EXPECT_NEAR(LeftSeconds(), 120, 1e-3);
+    Get<QAction>("pauseAction")->trigger();
+    Get<QAction>("add10MinutesAction")->trigger();  // paused: 2 + 10 minutes, counting
+    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_NEAR(LeftSeconds(), 720, 1e-3);
+    Tick(720.2);
+    ASSERT_EQ(form->countdown().state(), CountdownState::Alarm);
+    Get<QAction>("add1HourAction")->trigger();  // alarm: one hour, counting
+    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_NEAR(LeftSeconds(), 3600, 1e-3);
+    EXPECT_EQ(Hint(), "1 hours, 0 sec");
+    Get<QAction>("resetAction")->trigger();
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_FALSE(form->isVisible());  // commands never show the window
+}
+
+TEST_F(MainWindowTest, PauseInTheAlarmStops) {
+    Init();
+    ToAlarm();
+    EXPECT_TRUE(Get<QAction>("pauseAction")->isEnabled());
+    Get<QAction>("pauseAction")->trigger();
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_EQ(DigitColour(), QColor(Qt::black));
+    EXPECT_FALSE(Get<QAction>("startAction")->isEnabled());
+    EXPECT_FALSE(Get<QAction>("resetAction")->isEnabled());
+}
+
+TEST_F(MainWindowTest, OkHidesAndNothingElse) {
+    Init({"-m5"});
+    form->show();
+    Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>("setupPage"));
+    QTest::mouseClick(Get<QPushButton>("okButton"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_TRUE(Get<QSystemTrayIcon>("trayIcon")->isVisible());
+    EXPECT_EQ(Get<QTabWidget>("pages")->currentWidget(), Get<QWidget>("setupPage"));
+}
+
+TEST_F(MainWindowTest, SetupShowsTheLastPageAndMinimisingHides) {
+    Init();
+    Get<QAction>("setupAction")->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Get<QTabWidget>("pages")->currentWidget(), Get<QWidget>("timerPage"));
+    Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>("setupPage"));
+    form->findChild<QPushButton*>("okButton")->click();
+    Get<QAction>("setupAction")->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Get<QTabWidget>("pages")->currentWidget(), Get<QWidget>("setupPage"));
+
+    form->setWindowState(Qt::WindowMinimized);
+    ASSERT_EVENTUALLY(!form->isVisible());
+    Get<QAction>("setupAction")->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+}
+
+// The tray redraws every picture it is handed: the same picture is not handed twice, and
+// what it is handed is the picture drawn.
+TEST_F(MainWindowTest, TheTrayIsHandedAPictureOnlyWhenItChanges) {
+    Init();
+    auto* tray = Get<QSystemTrayIcon>("trayIcon");
+    const struct {
+        double aSec;
+        QRgb colour;
+        int handed;  // new pictures handed over by this drawing
+    } drawings[] = {
+        {42.5, kBlack, 1},
+        {42.5, kBlack, 0},
+        {42.6, kBlack, 0},  // the hand's tip on the same
+                            // pixel
+        {42.5, kRed, 1},
+        {30, kRed, 1},
+        {30, kRed, 0},
+        {30, kBlack, 1},
+    };
+    for (const auto& d : drawings) {
+        const int before = form->tray().pictureUpdates();
+        form->tray().drawStopwatch(32, d.aSec, d.colour);
+        EXPECT_EQ(form->tray().pictureUpdates() - before, d.handed) << d.aSec << ", " << d.colour;
+        EXPECT_EQ(tray->icon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB888),
+                  form->tray().picture())
+            << d.aSec << ", " << d.colour;
+    }
+}
+
+TEST_F(MainWindowTest, TrayClicks) {
+    Init();
+    // Hidden: a single click opens the menu once the double-click interval has passed.
+    emit Get<QSystemTrayIcon>("trayIcon")->activated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(Get<QMenu>("trayMenu")->isVisible());
+    ASSERT_EVENTUALLY(Get<QMenu>("trayMenu")->isVisible());
+    Get<QMenu>("trayMenu")->hide();
+    EXPECT_FALSE(form->isVisible());
+
+    // A double click (reported as a click, then a double click) shows the window and no menu.
+    emit Get<QSystemTrayIcon>("trayIcon")->activated(QSystemTrayIcon::Trigger);
+    emit Get<QSystemTrayIcon>("trayIcon")->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(form->isVisible());
+    // No click is left pending that could still open the menu.
+    ASSERT_EVENTUALLY(!Get<QTimer>("clickTimer")->isActive());
+    EXPECT_FALSE(Get<QMenu>("trayMenu")->isVisible());
+    EXPECT_EQ(Get<QTabWidget>("pages")->currentWidget(), Get<QWidget>("timerPage"));
+
+    // Shown and maximised: a click restores it instead of opening the menu.
+    form->setWindowState(Qt::WindowMaximized);
+    form->trayClicked();
+    EXPECT_FALSE(Get<QMenu>("trayMenu")->isVisible());
+    EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(form->isVisible());
+
+    // Minimised and hidden: the double click brings it back in its normal state.
+    form->setWindowState(Qt::WindowMinimized);
+    ASSERT_EVENTUALLY(!form->isVisible());
+    form->trayDoubleClicked();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+}
+
+// Activations as trays report them: an XEmbed tray reports a double click itself (after the
+// click of its first press, and in some Qt versions of its second too); a StatusNotifier
+// tray reports each click alone.
+struct ActivationCase {
+    const char* name;
+    std::vector<QSystemTrayIcon::ActivationReason> reasons;
+    bool window;
+};
+
+class TrayActivationTest : public MainWindowTest,
+                           public testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(TrayActivationTest, OneClickOpensTheMenuMoreShowTheWindowAndNeverBoth) {
+    Init();
+    for (const auto reason : GetParam().reasons) {
+        emit Get<QSystemTrayIcon>("trayIcon")->activated(reason);
+    }
+    // A pending single click has acted once its timer has run out.
+    ASSERT_EVENTUALLY(!Get<QTimer>("clickTimer")->isActive());
+    EXPECT_EQ(form->isVisible(), GetParam().window);
+    EXPECT_EQ(Get<QMenu>("trayMenu")->isVisible(), !GetParam().window);
+}
+
+constexpr auto kClick = QSystemTrayIcon::Trigger;
+constexpr auto kDouble = QSystemTrayIcon::DoubleClick;
+INSTANTIATE_TEST_SUITE_P(
+    Trays, TrayActivationTest,
+    testing::Values(ActivationCase{"Click", {kClick}, false},
+                    ActivationCase{"StatusNotifierDouble", {kClick, kClick}, true},
+                    ActivationCase{"XEmbedDouble", {kClick, kDouble}, true},
+                    ActivationCase{"XEmbedDoubleBothPresses", {kClick, kClick, kDouble}, true},
+                    ActivationCase{"XEmbedTriple", {kClick, kDouble, kClick}, true},
+                    ActivationCase{"BurstOfThree", {kClick, kClick, kClick}, true},
+                    ActivationCase{"BurstOfFour", {kClick, kClick, kClick, kClick}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ADoubleClickClosesTheMenuOfAnEarlierClick) {
+    Init();
+    auto* tray = Get<QSystemTrayIcon>("trayIcon");
+    emit tray->activated(kClick);
+    ASSERT_EVENTUALLY(Get<QMenu>("trayMenu")->isVisible());
+    emit tray->activated(kClick);
+    emit tray->activated(kClick);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(Get<QMenu>("trayMenu")->isVisible());
+}
+
+// --- Keyboard and screen readers ---------------------------------------------------------
+
+struct EnterCase {
+    const char* name;
+    const char* focus;  // object name; "edit" is the sound field's text field
+    const char* page;
+    Qt::Key key;
+    bool hides;
+};
+
+class EnterTest : public MainWindowTest, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterTest, EnterIsOkUnlessAnotherButtonHasTheFocus) {
+    Init();
+    form->show();
+    Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>(GetParam().page));
+    QWidget* focus = Get<QWidget>(GetParam().focus);
+    focus->setFocus();
+    QTest::keyClick(focus, GetParam().key);
+    EXPECT_EQ(form->isVisible(), !GetParam().hides);
+    EXPECT_EQ(Digits(), QStringList({"0", "00", "00", "00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, EnterTest,
+    testing::Values(EnterCase{"SoundField", "edit", "setupPage", Qt::Key_Return, true},
+                    EnterCase{"SoundFieldKeypad", "edit", "setupPage", Qt::Key_Enter, true},
+                    EnterCase{"Tabs", "pages", "timerPage", Qt::Key_Return, true},
+                    EnterCase{"Ok", "okButton", "timerPage", Qt::Key_Return, true},
+                    EnterCase{"Plus", "minutesPlusButton", "timerPage", Qt::Key_Return, false},
+                    EnterCase{"Minus", "secondsMinusButton", "timerPage", Qt::Key_Enter, false},
+                    EnterCase{"Browse", "browse", "setupPage", Qt::Key_Return, false},
+                    EnterCase{"TestSound", "testSoundButton", "setupPage", Qt::Key_Return, false},
+                    EnterCase{"EscapeIsNotOk", "edit", "setupPage", Qt::Key_Escape, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders) {
+    Init({"-h2", "-m5"});
+    const std::pair<const char*, const char*> names[] = {
+        {"daysPlusButton", "Days +"},       {"daysMinusButton", "Days -"},
+        {"hoursPlusButton", "Hours +"},     {"hoursMinusButton", "Hours -"},
+        {"minutesPlusButton", "Minutes +"}, {"minutesMinusButton", "Minutes -"},
+        {"secondsPlusButton", "Seconds +"}, {"secondsMinusButton", "Seconds -"},
+        {"daysDigits", "0 days"},           {"hoursDigits", "02 hours"},
+        {"minutesDigits", "05 minutes"},    {"secondsDigits", "00 seconds"},
+        {"edit", "Sound filename"},         {"browse", "Choose sound file..."}};
+    for (const auto& [object, name] : names) {
+        EXPECT_EQ(Get<QWidget>(object)->accessibleName(), QString::fromUtf8(name)) << object;
+    }
+    // The + and - keep their visible sign.
+    EXPECT_EQ(Get<QPushButton>("hoursPlusButton")->text(), "+");
+    // The digit fields' names follow the time.
+    Tick(1);
+    EXPECT_EQ(Get<QLabel>("secondsDigits")->accessibleName(), "59 seconds");
+    EXPECT_EQ(Get<QLabel>("minutesDigits")->accessibleName(), "04 minutes");
+}
+
+TEST_F(MainWindowTest, ExitAndClosingEndTheProgram) {
+    Init();
+    QTimer::singleShot(0, [&] { Get<QAction>("quitAction")->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    form->show();
+    QTimer::singleShot(0, [&] { form->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectoryOrWhereTheProgramLies) {
+    Init();
+    // The program lies in root/app/bin; it runs in root/work/bin.
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("work/bin"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("app/bin"));
+    form->programFile = (root.path() + "/app/bin/quorle").toStdString();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(root.path() + "/work/bin");
+
+    // No page anywhere: the error names the usual place and no browser starts.
+    Get<QAction>("contentsAction")->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("HTMLHelpDatabase_main"), std::string::npos);
+    // The message names it with the platform's own separators.
+    EXPECT_NE(errors[0].find(
+                  QDir::toNativeSeparators(root.path() + "/work/html/welcome.html").toStdString()),
+              std::string::npos);
+    EXPECT_TRUE(opened.empty());
+
+    // Pages appear one by one, each where it wins over the ones before.
+    for (const char* place : {"app/share/pendly/html", "app/html", "work/html"}) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(QDir(root.path()).mkpath(place));
+        QFile page(root.path() + "/" + place + "/welcome.html");
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.close();
+        opened.clear();
+        Get<QAction>("contentsAction")->trigger();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], QUrl::fromLocalFile(root.path() + "/" + place + "/welcome.html"));
+    }
+    EXPECT_EQ(errors.size(), 1u);
+
+    // A browser that cannot be started is reported.
+    form->openUrl = [](const QUrl&) { return false; };
+    Get<QAction>("contentsAction")->trigger();
+    EXPECT_EQ(errors.size(), 2u);
+    QDir::setCurrent(previous);
+}
+
+TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
+    Init();
+    guarded([] { throw std::runtime_error("boom"); });
+    ASSERT_EQ(errors, std::vector<std::string>{"boom"});
+    Get<QAction>("add1MinuteAction")->trigger();
+    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+}
+
+}  // namespace
+
+namespace {
+
+// Every label and button shows its whole text in the room the layout gave it.
+void ExpectNothingClipped(const QWidget& window) {
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() ||
+            !(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)))
+            continue;
+        // A label needs its size hint; a button at least room for its text.
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        const QSize hint = button ? QSize(w->fontMetrics().horizontalAdvance(button->text()) + 4,
+                                          w->fontMetrics().height())
+                                  : w->sizeHint();
+        EXPECT_GE(w->width(), hint.width()) << w->objectName().toStdString();
+        EXPECT_GE(w->height(), hint.height()) << w->objectName().toStdString();
+        EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint()), w->size())))
+            << w->objectName().toStdString();
+    }
+}
+
+// Run again by CTest at 1.5 times the font size (QT_FONT_DPI=144) and at scale 2.
+TEST_F(MainWindowTest, NothingIsClippedAtAnyFontSizeOrScale) {
+    Init({"-d123", "-m5"});
+    form->show();
+    for (const char* page : {"timerPage", "setupPage"}) {
+        Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>(page));
+        QCoreApplication::processEvents();
+        ExpectNothingClipped(*form);
+    }
+#ifdef Q_OS_LINUX
+    // Windows' fallback for the digits' fonts is wider, and the window with it.
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI") &&
+        qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(form->size(), QSize(418, 312)) << "the designed size";
+    }
+#endif
+}
+
+}  // namespace
