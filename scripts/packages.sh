@@ -1,10 +1,12 @@
 # Debian 12 packages the project needs; sourced by the other scripts.
 BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
   libasound2-dev libsndfile1-dev fonts-dejavu-core"
-# Tests, benchmarks, the package with its validators (dpkg-shlibdeps needs file), and
-# clang with its runtimes for the sanitizer build and the fuzzers (scripts/test-sanitizers.sh).
+# Tests, benchmarks, the package with its validators (dpkg-shlibdeps needs file; lintian;
+# man-db renders the manual page; the AppStream library reads the metadata's translations),
+# and clang with its runtimes for the sanitizer build and the fuzzers
+# (scripts/test-sanitizers.sh).
 TEST_PACKAGES="libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream
-  clang libclang-rt-14-dev libfuzzer-14-dev"
+  lintian man-db gir1.2-appstream-1.0 clang libclang-rt-14-dev libfuzzer-14-dev"
 DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib dbus
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
   libasound2-plugins alsa-utils sox valgrind openbox"

@@ -4,9 +4,12 @@ program alone), installed for real (apt-get as root in CI; elsewhere unpacked wi
 into a temporary root that is then made read-only) and started the way its launcher entry
 says, from the home folder, on a desktop with a tray. The icon appears, "Contents..." hands
 the installed help page to the desktop's browser (a stand-in xdg-open that records what it
-is given) and the default sound stored at Exit is the installed one."""
+is given) and the default sound stored at Exit is the installed one. lintian finds nothing
+to warn about, and `man quorle` shows the installed manual page, whose files are the
+installed ones."""
 
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -22,7 +25,8 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 APP_ID = "org.example.pendly"
 SOUND = "usr/share/pendly/sounds/33789__mirel__5-beep-c.wav"
 HELP = "usr/share/pendly/html/welcome.html"
-FILES = {"usr/bin/quorle", SOUND, HELP,
+MANUAL = "usr/share/man/man1/quorle.1.gz"
+FILES = {"usr/bin/quorle", SOUND, HELP, MANUAL, "usr/share/doc/pendly/changelog.gz",
          "usr/share/applications/%s.desktop" % APP_ID,
          "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
          "usr/share/doc/pendly/copyright"} | {
@@ -59,6 +63,30 @@ def check_package(deb):
                                                      fields["Installed-Size"]))
 
 
+def check_lintian(deb):
+    """Debian's own checks: no error (E:) and no warning (W:); the rest is shown."""
+    tags = run(["lintian", "--display-info", "--fail-on", "none", deb]).splitlines()
+    for line in tags:
+        print("lintian:", line)
+    bad = [line for line in tags if line.startswith(("E:", "W:"))]
+    assert not bad, "lintian: %s" % bad
+    print("lintian: no error, no warning (%d notes)" % len([l for l in tags if l[1:2] == ":"]))
+
+
+def check_manual(installed):
+    """`man quorle` finds the installed page (with -M where the package is unpacked into a
+    folder), and the files the page names are installed."""
+    where = [] if installed.real else ["-M", installed.path("usr/share/man")]
+    env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="120", MAN_DISABLE_SECCOMP="1")
+    found = run(["man"] + where + ["-w", "quorle"], env=env).strip()
+    assert os.path.realpath(found) == installed.path(MANUAL), found
+    page = run(["man"] + where + ["-P", "cat", "quorle"], env=env)
+    assert "quorle - countdown timer in the notification area" in page, page[:500]
+    named = re.findall(r"^\s+(/usr/\S+)$", page, re.M)
+    assert named and all(os.path.isfile(installed.path(f.lstrip("/"))) for f in named), named
+    print("man quorle: %s, naming %s" % (found, " ".join(named)))
+
+
 class Installed:
     """The package on this machine: for real with apt-get as root in CI, else unpacked."""
 
@@ -93,8 +121,10 @@ class Installed:
 def main():
     deb = build_package()
     check_package(deb)
+    check_lintian(deb)
     with Installed(deb) as installed:
         print("installed into", installed.root, "(apt-get)" if installed.real else "(dpkg -x)")
+        check_manual(installed)
         entry = installed.path("usr/share/applications/%s.desktop" % APP_ID)
         run(["desktop-file-validate", entry])
         run(["appstreamcli", "validate", "--no-net",
