@@ -28,13 +28,20 @@ if os.environ.get("QUORLE_TEST_TIMEOUT"):
 
 
 class DesktopSession:
-    TRAYS = ("xembed", "statusnotifier")
+    TRAYS = ("xembed", "statusnotifier", "none")
 
     def __init__(self, pulse=False, accessibility=False, window_manager=False, own_home=True,
-                 tray="xembed"):
-        """tray: "xembed" (trayer, icons are X windows) or "statusnotifier" (the D-Bus
-        watcher of statusnotifier.py, icons are items on the session bus)."""
+                 tray="xembed", notifications=None):
+        """tray: "xembed" (trayer, icons are X windows), "statusnotifier" (the D-Bus
+        watcher of statusnotifier.py, icons are items on the session bus) or "none" (no
+        notification area at all, as on stock GNOME).
+        notifications: None (no notification service), "actions" or "plain" (the stand-in
+        of notifications.py, with or without the actions capability); self.notifications
+        then reads what it was sent."""
         assert tray in self.TRAYS, tray
+        assert notifications in (None, "actions", "plain"), notifications
+        self.notifications_kind = notifications
+        self.notifications = None
         self.tray = tray
         self.own_home = own_home
         self.pulse = pulse
@@ -104,7 +111,19 @@ class DesktopSession:
             self._wait(lambda: self._root_property("_NET_SUPPORTING_WM_CHECK"),
                        "the window manager", proc=openbox)
 
-        if self.tray == "statusnotifier":
+        if self.notifications_kind:
+            from notifications import NotificationLog
+            log_path = os.path.join(self.dir, "notifications.jsonl")
+            argv = ["/usr/bin/python3", os.path.join(HERE, "notifications.py"), log_path]
+            if self.notifications_kind == "plain":
+                argv.append("--no-actions")
+            service = self._spawn("notifications", argv)
+            self.notifications = NotificationLog(env["DBUS_SESSION_BUS_ADDRESS"], log_path)
+            self._wait(self.notifications.ready, "the notification service", proc=service)
+
+        if self.tray == "none":
+            pass
+        elif self.tray == "statusnotifier":
             from statusnotifier import StatusNotifierHost
             watcher = self._spawn("watcher", ["/usr/bin/python3",
                                               os.path.join(HERE, "statusnotifier.py"), "watcher"])

@@ -1,0 +1,47 @@
+#pragma once
+
+// The desktop's notification service (org.freedesktop.Notifications on the session bus):
+// a message with optional actions, and word of the action the user picked. Where there is
+// no such service (and on Windows, whose tray balloon is the system's notification)
+// available() is false and nothing is sent.
+
+#include <memory>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class DesktopNotifications : public QObject {
+    Q_OBJECT
+public:
+    struct Action {
+        QString key;  // "default" is a click on the notification itself
+        QString label;
+    };
+    struct Message {
+        QString appName;
+        QString iconName;      // the launcher's icon name
+        QString desktopEntry;  // the launcher's name without ".desktop"
+        QString summary;
+        QString body;
+        int timeoutMs = -1;
+        QList<Action> actions;  // sent only where the service lists "actions"
+    };
+
+    using QObject::QObject;
+
+    // The platform's own: the session bus's service on Linux, none elsewhere.
+    static std::unique_ptr<DesktopNotifications> create(QObject* parent = nullptr);
+
+    // Whether a service is there to show a message now.
+    virtual bool available() const = 0;
+    // Whether it shows actions (its capabilities list "actions").
+    virtual bool supportsActions() const = 0;
+    // Sends the message without waiting for the service; its id arrives with sent(), or
+    // nothing arrives when the service fails or does not answer within a second.
+    virtual void notify(const Message& message) = 0;
+
+signals:
+    void sent(uint id);
+    void actionInvoked(uint id, const QString& key);
+};

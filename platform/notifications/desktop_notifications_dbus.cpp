@@ -1,0 +1,85 @@
+// The notification service on the session bus, spoken to with QtDBus. Every call is
+// asynchronous or bounded: a service that hangs costs at most a second and never holds
+// up the program.
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusReply>
+#include <QVariantMap>
+
+#include "desktop_notifications.h"
+
+namespace {
+
+constexpr auto kService = "org.freedesktop.Notifications";
+constexpr auto kPath = "/org/freedesktop/Notifications";
+constexpr auto kInterface = "org.freedesktop.Notifications";
+constexpr int kCallTimeoutMs = 1000;
+
+class DBusNotifications final : public DesktopNotifications {
+    Q_OBJECT
+public:
+    explicit DBusNotifications(QObject* parent) : DesktopNotifications(parent) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return;
+        bus.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath),
+                    QString::fromLatin1(kInterface), QStringLiteral("ActionInvoked"), this,
+                    SLOT(onActionInvoked(uint, QString)));
+    }
+
+    bool available() const override {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected() || !bus.interface()) return false;
+        // A service that is only activatable would be started by the first call; one that
+        // runs already is what a desktop with notifications has.
+        const QDBusReply<bool> registered =
+            bus.interface()->isServiceRegistered(QString::fromLatin1(kService));
+        return registered.isValid() && registered.value();
+    }
+
+    bool supportsActions() const override {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(kService), QString::fromLatin1(kPath),
+            QString::fromLatin1(kInterface), QStringLiteral("GetCapabilities"));
+        const QDBusReply<QStringList> reply =
+            QDBusConnection::sessionBus().call(call, QDBus::Block, kCallTimeoutMs);
+        return reply.isValid() && reply.value().contains(QStringLiteral("actions"));
+    }
+
+    void notify(const Message& message) override {
+        QStringList actions;
+        if (!message.actions.isEmpty() && supportsActions()) {
+            for (const Action& a : message.actions) actions << a.key << a.label;
+        }
+        QVariantMap hints;
+        if (!message.desktopEntry.isEmpty())
+            hints.insert(QStringLiteral("desktop-entry"), message.desktopEntry);
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(kService), QString::fromLatin1(kPath),
+            QString::fromLatin1(kInterface), QStringLiteral("Notify"));
+        call << message.appName << uint(0) << message.iconName << message.summary << message.body
+             << actions << hints << message.timeoutMs;
+        auto* watcher = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* w) {
+                    const QDBusPendingReply<uint> reply = *w;
+                    if (reply.isValid()) emit sent(reply.value());
+                    w->deleteLater();
+                });
+    }
+
+private slots:
+    void onActionInvoked(uint id, const QString& key) { emit actionInvoked(id, key); }
+};
+
+}  // namespace
+
+std::unique_ptr<DesktopNotifications> DesktopNotifications::create(QObject* parent) {
+    return std::make_unique<DBusNotifications>(parent);
+}
+
+#include "desktop_notifications_dbus.moc"

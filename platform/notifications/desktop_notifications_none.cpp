@@ -1,0 +1,20 @@
+// No notification service of its own: Windows shows the tray balloon as the system's
+// notification.
+
+#include "desktop_notifications.h"
+
+namespace {
+
+class NoNotifications final : public DesktopNotifications {
+public:
+    using DesktopNotifications::DesktopNotifications;
+    bool available() const override { return false; }
+    bool supportsActions() const override { return false; }
+    void notify(const Message&) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<DesktopNotifications> DesktopNotifications::create(QObject* parent) {
+    return std::make_unique<NoNotifications>(parent);
+}

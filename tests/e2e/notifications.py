@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""A stand-in for the desktop's notification service on a private session bus.
+
+As a program (notifications.py LOG [--no-actions]) it owns org.freedesktop.Notifications,
+answers GetCapabilities ("body", and "actions" unless told otherwise), GetServerInformation
+and CloseNotification, and records each Notify as one JSON line in LOG. A test makes it
+send ActionInvoked, as a desktop does when the user clicks, through InvokeAction on its
+own control interface.
+
+As a module, NotificationLog reads what was recorded and asks for a click.
+"""
+
+import json
+import sys
+import time
+
+from gi.repository import Gio, GLib
+
+NAME = "org.freedesktop.Notifications"
+PATH = "/org/freedesktop/Notifications"
+CONTROL = "org.example.pendly.TestNotifications"
+
+XML = """
+<node>
+  <interface name="org.freedesktop.Notifications">
+    <method name="GetCapabilities"><arg type="as" direction="out"/></method>
+    <method name="Notify">
+      <arg type="s" direction="in"/><arg type="u" direction="in"/><arg type="s" direction="in"/>
+      <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="as" direction="in"/>
+      <arg type="a{sv}" direction="in"/><arg type="i" direction="in"/>
+      <arg type="u" direction="out"/>
+    </method>
+    <method name="CloseNotification"><arg type="u" direction="in"/></method>
+    <method name="GetServerInformation">
+      <arg type="s" direction="out"/><arg type="s" direction="out"/>
+      <arg type="s" direction="out"/><arg type="s" direction="out"/>
+    </method>
+    <signal name="NotificationClosed"><arg type="u"/><arg type="u"/></signal>
+    <signal name="ActionInvoked"><arg type="u"/><arg type="s"/></signal>
+  </interface>
+  <interface name="org.example.pendly.TestNotifications">
+    <method name="InvokeAction"><arg type="u" direction="in"/><arg type="s" direction="in"/></method>
+  </interface>
+</node>"""
+
+
+class Service:
+    def __init__(self, connection, log, actions):
+        self.connection = connection
+        self.log = log
+        self.capabilities = ["body"] + (["actions"] if actions else [])
+        self.next_id = 1
+        for info in Gio.DBusNodeInfo.new_for_xml(XML).interfaces:
+            connection.register_object(PATH, info, self.on_call, None, None)
+
+    def on_call(self, connection, sender, path, interface, method, params, invocation):
+        if method == "GetCapabilities":
+            invocation.return_value(GLib.Variant("(as)", (self.capabilities,)))
+        elif method == "Notify":
+            app, replaces, icon, summary, body, actions, hints, timeout = params.unpack()
+            nid = replaces or self.next_id
+            self.next_id += 1
+            record = {"id": nid, "app": app, "replaces": replaces, "icon": icon,
+                      "summary": summary, "body": body, "actions": actions,
+                      "hints": {k: str(v) for k, v in hints.items()}, "timeout": timeout,
+                      "sender": sender, "time": time.time()}
+            with open(self.log, "a") as out:
+                out.write(json.dumps(record) + "\n")
+            invocation.return_value(GLib.Variant("(u)", (nid,)))
+        elif method == "CloseNotification":
+            invocation.return_value(None)
+        elif method == "GetServerInformation":
+            invocation.return_value(GLib.Variant("(ssss)", ("stand-in", "pendly", "1", "1.2")))
+        elif method == "InvokeAction":
+            nid, key = params.unpack()
+            connection.emit_signal(None, PATH, NAME, "ActionInvoked",
+                                   GLib.Variant("(us)", (nid, key)))
+            invocation.return_value(None)
+
+
+def run_service(log, actions):
+    loop = GLib.MainLoop()
+    connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    Service(connection, log, actions)
+    Gio.bus_own_name_on_connection(connection, NAME, Gio.BusNameOwnerFlags.NONE, None,
+                                   lambda *a: loop.quit())
+    loop.run()
+
+
+class NotificationLog:
+    """What the stand-in at the bus address recorded in log, and clicks on it."""
+
+    def __init__(self, address, log):
+        flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                 | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+        self.bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+        self.log = log
+
+    def ready(self):
+        try:
+            return self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                      "org.freedesktop.DBus", "NameHasOwner",
+                                      GLib.Variant("(s)", (NAME,)), GLib.VariantType("(b)"),
+                                      Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        except GLib.Error:
+            return False
+
+    def sent(self):
+        """Every Notify so far, oldest first, as dictionaries."""
+        try:
+            with open(self.log) as f:
+                return [json.loads(line) for line in f if line.strip()]
+        except FileNotFoundError:
+            return []
+
+    def wait_for(self, count, timeout=15):
+        """The notifications once there are at least count of them."""
+        deadline = time.time() + timeout
+        while len(self.sent()) < count:
+            if time.time() > deadline:
+                raise AssertionError("%d notification(s) expected, got %r"
+                                     % (count, self.sent()))
+            time.sleep(0.05)
+        return self.sent()
+
+    def invoke(self, nid, key):
+        """The user picks action key of notification nid."""
+        self.bus.call_sync(NAME, PATH, CONTROL, "InvokeAction", GLib.Variant("(us)", (nid, key)),
+                           None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit("usage: notifications.py LOG [--no-actions]")
+    run_service(sys.argv[1], "--no-actions" not in sys.argv[2:])
