@@ -66,3 +66,9 @@ void WatchQuitSignals([[maybe_unused]] QObject* parent) {
 }
 
 bool QuitRequested() { return quitRequested; }
+
+void RequestQuit() {
+    quitRequested = true;
+    if (SoundOutput* sound = quitSound.load()) sound->Stop();
+    QCoreApplication::exit(0);
+}

@@ -21,3 +21,7 @@ void WatchQuitSignals(QObject* parent);
 
 // A quit signal has arrived: the program is on its way out and nobody waits for it.
 bool QuitRequested();
+
+// The same from the program's own thread, once the application object exists (Windows:
+// WM_CLOSE from the installer or taskkill).
+void RequestQuit();

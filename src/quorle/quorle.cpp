@@ -10,6 +10,7 @@
 #include "f_setup/f_setup.h"
 #include "quorle/app_errors.h"
 #include "quorle/quit_signals.h"
+#include "quorle/session_exit.h"
 #include "quorle/start_options.h"
 #include "sound_output.h"
 #include "u_utils.h"
@@ -49,6 +50,12 @@ int main(int argc, char* argv[]) {
     WatchQuitSignals(&app);
     auto form_main = std::make_unique<Tform_main>();
     auto Form_setup = std::make_unique<TForm_setup>();
+    SessionExit sessionExit([&] {
+        form_main->Done();
+        // The setup dialog goes first, so the main window's sound path is the one stored.
+        Form_setup.reset();
+        form_main.reset();
+    });
     try {
         form_main->Init(ProcessParams());
     } catch (const std::exception& e) {
@@ -57,9 +64,6 @@ int main(int argc, char* argv[]) {
     }
     // exec() would forget a quit asked for before it runs.
     const int rc = QuitRequested() ? 0 : QApplication::exec();
-    form_main->Done();
-    // The setup dialog goes first, so the main window's sound path is the one stored.
-    Form_setup.reset();
-    form_main.reset();
+    sessionExit.run();
     return rc;
 }

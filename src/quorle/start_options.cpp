@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "session.h"
 #include "u_utils.h"
 #include "version_info.h"
 
@@ -79,6 +80,9 @@ bool isSet(const char* variable) {
 std::optional<int> HandleStartOptions(int argc, char* argv[]) {
     if (argv[0]) programFile = argv[0];
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "--version") == 0) {
+            UseParentConsole();
+        }
         if (std::strcmp(argv[i], "--help") == 0) {
             const std::string name = programName(argv[0]);
             std::printf(kUsage, name.c_str(), name.c_str(), name.c_str());

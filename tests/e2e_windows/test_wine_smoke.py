@@ -19,9 +19,8 @@ from harness import DesktopSession, wait_for  # noqa: E402
 from screen import load_rgb  # noqa: E402
 from sound import RATE, SOUND_NAME, read, samples, write_wav  # noqa: E402
 from test_sound_alarm import noisy_tone  # noqa: E402
+from wine_prefix import WINE, wine_on  # noqa: E402
 
-WINE = "/usr/lib/wine/wine64"
-WINESERVER = "/usr/lib/wine/wineserver64"
 EXE = os.environ["QUORLE_EXE"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
 SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
@@ -92,17 +91,7 @@ def main():
     default_sound = windows_path(os.path.join(root, "bin")) + "\\..\\sounds\\" + SOUND_NAME
 
     with DesktopSession(pulse=True) as session:
-        # A wine prefix and wineserver of this desktop, so wine's tray bridge and sound
-        # output see its display and its sound server.
-        env = dict(session.env, WINEPREFIX=os.path.join(session.dir, "wine"), WINEDEBUG="-all",
-                   WINEDLLOVERRIDES="mscoree,mshtml=")
-        session.env = env
-        os.makedirs(env["WINEPREFIX"])
-        quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                     stderr=subprocess.DEVNULL)
-        subprocess.run([WINESERVER, "-p"], env=env, check=True, **quiet)
-        try:
-            subprocess.run([WINE, "wineboot", "--init"], env=env, timeout=120, **quiet)
+        with wine_on(session):
             app = [WINE, os.path.join(root, "bin", "quorle.exe")]
             log = open(os.path.join(ARTIFACTS, "wine_quorle.log"), "w")
 
@@ -140,8 +129,6 @@ def main():
             loud = sum(1 for s in samples(read(capture)) if abs(s) > 500)
             print("alarm heard: %.2f s of sound (the file holds %.2f s)"
                   % (loud / RATE, len(alarm) / 2 / RATE))
-        finally:
-            subprocess.run([WINESERVER, "-k"], env=env, **quiet)
     shutil.rmtree(work, ignore_errors=True)
     print("ok")
     return 0

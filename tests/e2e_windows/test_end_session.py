@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+"""The end of the Windows session under wine: `wineboot --end-session`, with and without
+--force, while quorle.exe runs with its window never shown, shown, or shown and hidden
+again. Each time the program stores the sound path before it is ended, as at "E&xit". In
+the shown states a new path is typed into the window first: a store of the setup dialog's
+own copy (the default) alone does not pass.
+
+With a number as its argument it runs each case that many times and prints how often the
+path was stored, for measuring a build (QUORLE_EXE)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from harness import DesktopSession, wait_for  # noqa: E402
+from test_wine_smoke import windows_path  # noqa: E402
+from wine_prefix import WINE, wine_on  # noqa: E402
+
+EXE = os.environ["QUORLE_EXE"]
+ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
+SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
+CAPTION = "Kestum quorle Setup"
+SOUND_NAME = "33789__mirel__5-beep-c.wav"
+NEW_PATH = "C:\\end-session.wav"
+STATES = ("never shown", "shown", "shown and hidden")
+
+
+def stored_path(session):
+    """soundfilename as `reg export` writes it (UTF-16); None when there is none."""
+    exported = os.path.join(session.dir, "setup.reg")
+    if os.path.exists(exported):
+        os.remove(exported)
+    session.run([WINE, "reg", "export", SETUP_KEY, windows_path(exported), "/y"],
+                stdin=subprocess.DEVNULL)
+    if not os.path.exists(exported):
+        return None
+    with open(exported, "rb") as f:
+        text = f.read().decode("utf-16")
+    for line in text.splitlines():
+        if line.startswith('"soundfilename"="'):
+            return line.split("=", 1)[1][1:-1].replace('\\"', '"').replace("\\\\", "\\")
+    return None
+
+
+def docked_icons(session):
+    """The icon windows in the X tray: wine's explorer.exe docks every Windows program's."""
+    icons = set()
+    for wid in session.run(["xdotool", "search", "--classname", "explorer.exe"]).stdout.split():
+        tree = session.run(["xwininfo", "-children", "-id", wid]).stdout.splitlines()
+        if any("Parent window id" in l and "(the root window)" not in l for l in tree):
+            geo = session.window_geometry(wid)
+            if geo and geo[2] > 1 and geo[3] > 1:
+                icons.add(wid)
+    return icons
+
+
+def show_and_type_path(session, proc, icon):
+    """"Setup..." (the menu's first entry) shows the window; the new path goes into the
+    sound field of its Setup page."""
+    session.pick_from_tray_menu(icon, proc.pid, ["Down"])
+    window = wait_for(lambda: session.visible_windows(proc.pid, CAPTION), 10)
+    assert window, "the window did not show"
+    wid = window[0]
+    # The Setup tab, then its sound field (the window's layout is fixed), all of it
+    # selected and replaced.
+    x, y, _, _ = session.window_geometry(wid)
+    session.click_at(x + 102, y + 23)
+    session.click_at(x + 179, y + 107)
+    session.run(["xdotool", "key", "ctrl+a"], check=True)
+    session.run(["xdotool", "type", NEW_PATH], check=True)
+    return wid
+
+
+def one_run(session, app, cwd, state, force):
+    """The path stored after the session's end in this state; None when none was."""
+    subprocess.run([WINE, "reg", "delete", SETUP_KEY, "/v", "soundfilename", "/f"],
+                   env=session.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    # The icon of a copy ended before may still be docked for a while: this run's is new.
+    before = docked_icons(session)
+    with session.program(app, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL) as proc:
+        icons = wait_for(lambda: docked_icons(session) - before, 60, 0.2)
+        assert icons, "no icon docked in the tray"
+        [icon] = icons
+        if state != "never shown":
+            wid = show_and_type_path(session, proc, icon)
+            if state == "shown and hidden":
+                # Enter acts on OK, which hides the window.
+                session.run(["xdotool", "key", "Return"], check=True)
+                assert wait_for(lambda: not session.visible_windows(proc.pid, CAPTION), 10), \
+                    "the window did not hide"
+        argv = [WINE, "wineboot", "--end-session"] + (["--force"] if force else [])
+        subprocess.run(argv, env=session.env, timeout=120, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            proc.wait(30)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("quorle.exe still runs after the session's end")
+    return stored_path(session)
+
+
+def main():
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 1
+    work = tempfile.mkdtemp(prefix="quorle-endsession-")
+    root = os.path.join(work, "Pendly")
+    os.makedirs(os.path.join(root, "bin"))
+    shutil.copy2(EXE, os.path.join(root, "bin", "quorle.exe"))
+    default = windows_path(os.path.join(root, "bin")) + "\\..\\sounds\\" + SOUND_NAME
+    failures = []
+    with DesktopSession() as session:
+        with wine_on(session):
+            app = [WINE, os.path.join(root, "bin", "quorle.exe")]
+            for state in STATES:
+                expected = default if state == "never shown" else NEW_PATH
+                for force in (False, True):
+                    case = "%s, %s" % (state, "--force" if force else "no --force")
+                    stored = [one_run(session, app, os.path.join(root, "bin"), state, force)
+                              for _ in range(runs)]
+                    good = sum(1 for s in stored if s == expected)
+                    print("%-32s path stored in %d of %d runs%s" % (
+                        case, good, runs, "" if good == runs else ": %r" % stored))
+                    if good != runs:
+                        failures.append(case)
+    shutil.rmtree(work, ignore_errors=True)
+    assert not failures, "the path was not stored: " + "; ".join(failures)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
