@@ -17,45 +17,15 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from harness import DesktopSession, wait_for  # noqa: E402
-from test_wine_smoke import windows_path  # noqa: E402
-from wine_prefix import WINE, wine_on  # noqa: E402
+from wine_prefix import (  # noqa: E402
+    SETUP_KEY, WINE, docked_icons, stored_path, wine_on, windows_path)
 
 EXE = os.environ["QUORLE_EXE"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
-SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
 CAPTION = "Kestum quorle Setup"
 SOUND_NAME = "33789__mirel__5-beep-c.wav"
 NEW_PATH = "C:\\end-session.wav"
 STATES = ("never shown", "shown", "shown and hidden")
-
-
-def stored_path(session):
-    """soundfilename as `reg export` writes it (UTF-16); None when there is none."""
-    exported = os.path.join(session.dir, "setup.reg")
-    if os.path.exists(exported):
-        os.remove(exported)
-    session.run([WINE, "reg", "export", SETUP_KEY, windows_path(exported), "/y"],
-                stdin=subprocess.DEVNULL)
-    if not os.path.exists(exported):
-        return None
-    with open(exported, "rb") as f:
-        text = f.read().decode("utf-16")
-    for line in text.splitlines():
-        if line.startswith('"soundfilename"="'):
-            return line.split("=", 1)[1][1:-1].replace('\\"', '"').replace("\\\\", "\\")
-    return None
-
-
-def docked_icons(session):
-    """The icon windows in the X tray: wine's explorer.exe docks every Windows program's."""
-    icons = set()
-    for wid in session.run(["xdotool", "search", "--classname", "explorer.exe"]).stdout.split():
-        tree = session.run(["xwininfo", "-children", "-id", wid]).stdout.splitlines()
-        if any("Parent window id" in l and "(the root window)" not in l for l in tree):
-            geo = session.window_geometry(wid)
-            if geo and geo[2] > 1 and geo[3] > 1:
-                icons.add(wid)
-    return icons
 
 
 def show_and_type_path(session, proc, icon):
