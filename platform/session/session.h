@@ -1,6 +1,7 @@
 #pragma once
 
-// The program's place in the user's Windows session; elsewhere none of this does anything.
+// The program's place in the user's Windows session and console; elsewhere none of this
+// does anything.
 //
 // While a SessionWatch lives, a named mutex per user says that a copy runs, and a hidden
 // top-level window of the program's own takes the messages Windows and the installer send
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class SessionWatch {
 public:
@@ -34,3 +36,7 @@ private:
 // the one that started it, as when typed in cmd; standard streams already redirected to a
 // file or a pipe stay where they are.
 void UseParentConsole();
+
+// The program's own file (UTF-8): on Windows the module's path, since argv[0] has been
+// through the ANSI code page, which may not hold its folder's name; elsewhere argv0.
+std::string ProgramFile(const char* argv0);

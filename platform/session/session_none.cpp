@@ -10,3 +10,5 @@ SessionWatch::SessionWatch(std::function<void()>, std::function<void()>) {}
 SessionWatch::~SessionWatch() = default;
 
 void UseParentConsole() {}
+
+std::string ProgramFile(const char* argv0) { return argv0 ? argv0 : ""; }

@@ -104,3 +104,14 @@ void UseParentConsole() {
     if (!out) std::freopen("CONOUT$", "w", stdout);
     if (!err) std::freopen("CONOUT$", "w", stderr);
 }
+
+std::string ProgramFile(const char*) {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return "";
+        if (length < path.size()) return WideToUtf8(path.substr(0, length));
+        path.resize(path.size() * 2);  // cut short: a longer buffer
+    }
+}

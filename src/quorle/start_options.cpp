@@ -43,7 +43,7 @@ std::string trimmed(const std::string& text) {
 
 // The program file as started; its version information is read only when a message needs
 // it, not on every start.
-const char* programFile = "";
+std::string programFile;
 
 std::string productName() {
     const std::string name = ReadVersionInfo(programFile)->GetVersion("ProductName");
@@ -78,7 +78,7 @@ bool isSet(const char* variable) {
 }  // namespace
 
 std::optional<int> HandleStartOptions(int argc, char* argv[]) {
-    if (argv[0]) programFile = argv[0];
+    programFile = ProgramFile(argv[0]);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "--version") == 0) {
             UseParentConsole();

@@ -17,32 +17,42 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from harness import DesktopSession, wait_for  # noqa: E402
+from sound import SOUND_NAME  # noqa: E402
 from wine_prefix import (  # noqa: E402
     SETUP_KEY, WINE, docked_icons, stored_path, wine_on, windows_path)
 
 EXE = os.environ["QUORLE_EXE"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
 CAPTION = "Kestum quorle Setup"
-SOUND_NAME = "33789__mirel__5-beep-c.wav"
 NEW_PATH = "C:\\end-session.wav"
 STATES = ("never shown", "shown", "shown and hidden")
 
 
 def show_and_type_path(session, proc, icon):
     """"Setup..." (the menu's first entry) shows the window; the new path goes into the
-    sound field of its Setup page."""
-    session.pick_from_tray_menu(icon, proc.pid, ["Down"])
-    window = wait_for(lambda: session.visible_windows(proc.pid, CAPTION), 10)
-    assert window, "the window did not show"
-    wid = window[0]
+    sound field of its Setup page. The window's geometry."""
+    try:
+        session.pick_from_tray_menu(icon, proc.pid, ["Down"])
+    except AssertionError:
+        session.screenshot(os.path.join(ARTIFACTS, "wine_end_session_menu.png"))
+        raise
+
+    def window():
+        for wid in session.visible_windows(proc.pid, CAPTION):
+            geometry = session.window_geometry(wid)
+            if geometry:
+                return geometry
+        return None
+    shown = wait_for(window, 10)
+    assert shown, "the window did not show"
     # The Setup tab, then its sound field (the window's layout is fixed), all of it
     # selected and replaced.
-    x, y, _, _ = session.window_geometry(wid)
+    x, y, _, _ = shown
     session.click_at(x + 102, y + 23)
     session.click_at(x + 179, y + 107)
     session.run(["xdotool", "key", "ctrl+a"], check=True)
     session.run(["xdotool", "type", NEW_PATH], check=True)
-    return wid
+    return shown
 
 
 def one_run(session, app, cwd, state, force):
@@ -58,10 +68,10 @@ def one_run(session, app, cwd, state, force):
         assert icons, "no icon docked in the tray"
         [icon] = icons
         if state != "never shown":
-            wid = show_and_type_path(session, proc, icon)
+            x, y, _, _ = show_and_type_path(session, proc, icon)
             if state == "shown and hidden":
-                # Enter acts on OK, which hides the window.
-                session.run(["xdotool", "key", "Return"], check=True)
+                # OK hides the window (the layout is fixed).
+                session.click_at(x + 370, y + 287)
                 assert wait_for(lambda: not session.visible_windows(proc.pid, CAPTION), 10), \
                     "the window did not hide"
         argv = [WINE, "wineboot", "--end-session"] + (["--force"] if force else [])
