@@ -55,6 +55,21 @@ elseif(WIN32)
   SetOutPath "$INSTDIR"]])
     set(CPACK_NSIS_DELETE_ICONS_EXTRA [[
   Delete "$SMPROGRAMS\$MUI_TEMP\Pendly.lnk"]])
+    # One setup at a time; a running copy ends in order before the files change; a full
+    # uninstall entry (cmake/nsis/pendly.nsh). A file that cannot be written stops the
+    # setup instead of being skipped, which would leave the old one in place.
+    set(CPACK_NSIS_URL_INFO_ABOUT ${QUORLE_ABOUT_WEB_ADDRESS})
+    set(CPACK_NSIS_DEFINES "  !define QUORLE_APP_ID \"${QUORLE_APP_ID}\"
+  !define QUORLE_UNINSTALL_KEY \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
+  !include \"${CMAKE_CURRENT_LIST_DIR}/nsis/pendly.nsh\"
+  AllowSkipFiles off")
+    set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [[
+  !insertmacro QuorleCheckWritable
+  Call QuorleEndRunningCopies]])
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
+  !insertmacro QuorleUninstallEntry]])
+    set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
+  Call un.QuorleEndRunningCopies]])
     # CMake's installer script asks for administrator rights and then installs for all
     # users; this copy of it installs for the current user only, as a 64-bit Unicode
     # installer (it runs under 64-bit wine, and takes any folder name).
@@ -72,6 +87,8 @@ elseif(WIN32)
     quorle_nsis_change("SetShellVarContext all" "SetShellVarContext current")
     quorle_nsis_change("StrCpy $SV_ALLUSERS \"AllUsers\"" "StrCpy $SV_ALLUSERS \"JustMe\"")
     quorle_nsis_change("$DOCUMENTS\\" "@CPACK_NSIS_INSTALL_ROOT@\\")
+    quorle_nsis_change("Function .onInit\n" "Function .onInit\n  !insertmacro QuorleOneSetup\n")
+    quorle_nsis_change("Function un.onInit\n" "Function un.onInit\n  !insertmacro QuorleOneSetup\n")
     file(WRITE ${CMAKE_BINARY_DIR}/cpack-nsis/NSIS.template.in "${nsis}")
     list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack-nsis)
 endif()

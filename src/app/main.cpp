@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include "app/quitsignals.h"
+#include "app/sessionexit.h"
 #include "app/startoptions.h"
 #include "core/settings.h"
 #include "core/wavsound.h"
@@ -63,6 +64,12 @@ int main(int argc, char* argv[]) {
     watchQuitSignals(&app);
     auto mainWindow = std::make_unique<MainWindow>(settings, player);
     auto setupDialog = std::make_unique<SetupDialog>(settings, player);
+    SessionExit sessionExit([&] {
+        mainWindow->finish();
+        // Both windows store the sound path as they go, the setup dialog first.
+        setupDialog.reset();
+        mainWindow.reset();
+    });
     try {
         mainWindow->start(arguments);
     } catch (const std::exception& e) {
@@ -71,9 +78,6 @@ int main(int argc, char* argv[]) {
     }
     // exec() would forget a quit asked for before it runs.
     const int rc = quitRequested() ? 0 : QApplication::exec();
-    mainWindow->finish();
-    // Both windows store the sound path as they go, the setup dialog first.
-    setupDialog.reset();
-    mainWindow.reset();
+    sessionExit.run();
     return rc;
 }

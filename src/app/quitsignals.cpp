@@ -66,3 +66,9 @@ void watchQuitSignals([[maybe_unused]] QObject* parent) {
 }
 
 bool quitRequested() { return quitAsked; }
+
+void requestQuit() {
+    quitAsked = true;
+    if (SoundOutput* sound = quitSound.load()) sound->stop();
+    QCoreApplication::exit(0);
+}

@@ -21,3 +21,7 @@ void watchQuitSignals(QObject* parent);
 
 // A quit signal has arrived: the program is on its way out and nobody waits for it.
 bool quitRequested();
+
+// The same from the program's own thread, once the application object exists (Windows:
+// WM_CLOSE from the installer or taskkill).
+void requestQuit();

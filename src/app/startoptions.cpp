@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include "core/filenames.h"
+#include "session.h"
 #include "version_info.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string trimmed(const std::string& text) {
 
 // The program file as started; its version information is read only when a message needs
 // it, not on every start.
-const char* programFile = "";
+std::string programFile;
 
 std::string productName() {
     const std::string name = readVersionInfo(programFile)->getVersion("ProductName");
@@ -82,8 +83,11 @@ bool isSet(const char* variable) {
 }  // namespace
 
 std::optional<int> handleStartOptions(int argc, char* argv[]) {
-    if (argv[0]) programFile = argv[0];
+    programFile = ownProgramFile(argv[0]);
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "--version") == 0) {
+            useParentConsole();
+        }
         if (std::strcmp(argv[i], "--help") == 0) {
             const std::string name = programName(argv[0]);
             const QString usage = QCoreApplication::translate("StartOptions", kUsage)

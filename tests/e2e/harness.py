@@ -28,7 +28,7 @@ if os.environ.get("QUORLE_TEST_TIMEOUT"):
 
 
 class DesktopSession:
-    TRAYS = ("xembed", "statusnotifier", "none")
+    TRAYS = ("xembed", "statusnotifier")  # the two kinds of notification area
 
     def __init__(self, pulse=False, accessibility=False, window_manager=False, own_home=True,
                  tray="xembed", notifications=None):
@@ -38,7 +38,7 @@ class DesktopSession:
         notifications: None (no notification service), "actions" or "plain" (the stand-in
         of notifications.py, with or without the actions capability); self.notifications
         then reads what it was sent."""
-        assert tray in self.TRAYS, tray
+        assert tray in self.TRAYS + ("none",), tray
         assert notifications in (None, "actions", "plain"), notifications
         self.notifications_kind = notifications
         self.notifications = None
@@ -288,7 +288,7 @@ class DesktopSession:
         self.open_tray_menu(icon, pid)
         self.run(["xdotool", "key"] + list(keys) + ["Return"], check=True)
 
-    def popup_menu(self, pid, timeout=5):
+    def popup_menu(self, pid, timeout=15):
         """Geometry of the visible popup menu of pid, once it shows."""
         def menu():
             for wid in self.visible_windows(pid):

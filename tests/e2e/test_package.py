@@ -148,9 +148,17 @@ def main():
                 with session.program(argv, cwd=home, extra_env={"PATH": path}) as app:
                     icon = session.tray_icon_window(app.pid)
                     session.pick_from_tray_menu(icon, app.pid, ["Up", "Up"])  # Contents...
-                    assert wait_for(lambda: os.path.exists(opened), 10), "no browser started"
-                    with open(opened) as f:
-                        urls = f.read().split()
+                    # The stand-in creates the file before it writes the line: the line,
+                    # once whole, is what says the browser was started.
+                    def opened_line():
+                        if os.path.exists(opened):
+                            with open(opened) as f:
+                                text = f.read()
+                            return text if text.endswith("\n") else None
+                        return None
+                    text = wait_for(opened_line, 10)
+                    assert text, "no browser started"
+                    urls = text.split()
                     assert len(urls) == 1 and urlparse(urls[0]).scheme == "file", urls
                     page = os.path.realpath(unquote(urlparse(urls[0]).path))
                     assert page == installed.path(HELP), (page, installed.path(HELP))

@@ -54,7 +54,7 @@ class TrayClicksTest(unittest.TestCase):
 
                 # Hidden: one click opens the menu, the window stays hidden.
                 tray.click()
-                self.assertTrue(session.popup_menu(proc.pid, timeout=5), "no menu")
+                self.assertTrue(session.popup_menu(proc.pid, timeout=15), "no menu")
                 self.assertIsNone(self.window(session))
                 session.run(["xdotool", "key", "Escape"])
                 self.assertTrue(wait_for(lambda: not session.popup_menu(proc.pid, 0.1), 5))

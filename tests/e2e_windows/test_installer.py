@@ -12,6 +12,8 @@ import subprocess
 import sys
 import tempfile
 
+from wine_prefix import make_installer
+
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
 BUILD = os.environ["QUORLE_BUILD_DIR"]
@@ -26,10 +28,7 @@ def read_bytes(path):
 
 def main():
     work = tempfile.mkdtemp(prefix="quorle-installer-")
-    out = subprocess.run(["cpack", "-G", "NSIS", "-B", work], cwd=BUILD, capture_output=True,
-                         text=True)
-    assert out.returncode == 0, out.stdout + out.stderr
-    [installer] = glob.glob(os.path.join(work, "pendly-*.exe"))
+    installer = make_installer(BUILD, work)
     print("installer: %s, %.1f MB" % (os.path.basename(installer),
                                       os.path.getsize(installer) / 1e6))
 

@@ -19,18 +19,12 @@ from harness import DesktopSession, wait_for  # noqa: E402
 from screen import load_rgb  # noqa: E402
 from sound import RATE, SOUND_NAME, read, samples, write_wav  # noqa: E402
 from test_sound_alarm import noisy_tone  # noqa: E402
+from wine_prefix import WINE, wine_on, windows_path  # noqa: E402
 
-WINE = "/usr/lib/wine/wine64"
-WINESERVER = "/usr/lib/wine/wineserver64"
 EXE = os.environ["QUORLE_EXE"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
 SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
 FOLDER = "Pendly J\u00f6rg \u97f3\u697d"  # outside code page 1252, where wine runs
-
-
-def windows_path(unix_path):
-    """The path as the program sees it: wine's drive Z: is the Unix root."""
-    return "Z:" + unix_path.replace("/", "\\")
 
 
 def docked_icon(session, timeout=60):
@@ -92,19 +86,16 @@ def main():
     default_sound = windows_path(os.path.join(root, "bin")) + "\\..\\sounds\\" + SOUND_NAME
 
     with DesktopSession(pulse=True) as session:
-        # A wine prefix and wineserver of this desktop, so wine's tray bridge and sound
-        # output see its display and its sound server.
-        env = dict(session.env, WINEPREFIX=os.path.join(session.dir, "wine"), WINEDEBUG="-all",
-                   WINEDLLOVERRIDES="mscoree,mshtml=")
-        session.env = env
-        os.makedirs(env["WINEPREFIX"])
-        quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                     stderr=subprocess.DEVNULL)
-        subprocess.run([WINESERVER, "-p"], env=env, check=True, **quiet)
-        try:
-            subprocess.run([WINE, "wineboot", "--init"], env=env, timeout=120, **quiet)
+        with wine_on(session):
             app = [WINE, os.path.join(root, "bin", "quorle.exe")]
             log = open(os.path.join(ARTIFACTS, "wine_quorle.log"), "w")
+
+            # --help and --version write to standard output where it was redirected (the
+            # program looks for its parent's console only when there is none).
+            for option, expected in (("--help", "Usage: quorle [-dN]"),
+                                     ("--version", "Pendly 1.0")):
+                out = session.run(app + [option], stdin=subprocess.DEVNULL, timeout=60)
+                assert out.returncode == 0 and expected in out.stdout, (option, out)
 
             # -m5: the icon docks and its stopwatch moves with the seconds.
             with session.program(app + ["-m5"], cwd=os.path.join(root, "bin"), stdout=log,
@@ -140,8 +131,6 @@ def main():
             loud = sum(1 for s in samples(read(capture)) if abs(s) > 500)
             print("alarm heard: %.2f s of sound (the file holds %.2f s)"
                   % (loud / RATE, len(alarm) / 2 / RATE))
-        finally:
-            subprocess.run([WINESERVER, "-k"], env=env, **quiet)
     shutil.rmtree(work, ignore_errors=True)
     print("ok")
     return 0

@@ -1,0 +1,99 @@
+; What the installer and the uninstaller do besides CPack's own script: one setup at a
+; time, a running copy of the program ended in order before its files change, and a
+; complete uninstall entry. QUORLE_APP_ID and QUORLE_UNINSTALL_KEY come from CMake.
+
+!include LogicLib.nsh
+!include FileFunc.nsh
+
+; The program holds this mutex while it runs and owns a hidden window of this class.
+!define QUORLE_RUNNING_MUTEX "Local\${QUORLE_APP_ID}"
+!define QUORLE_WINDOW_CLASS "${QUORLE_APP_ID}"
+!define QUORLE_SETUP_MUTEX "Local\${QUORLE_APP_ID}.setup"
+; A running copy gets 10 s (40 steps of 250 ms) to store its settings and end.
+!define QUORLE_END_STEPS 40
+
+; Stops before anything has changed: TEXT in a message box, on standard error (the
+; console a setup was typed in, or where it was redirected), exit code 2.
+!macro QuorleFail TEXT
+  MessageBox MB_OK|MB_ICONSTOP "${TEXT}" /SD IDOK
+  System::Call 'kernel32::AttachConsole(i -1)'
+  System::Call 'kernel32::GetStdHandle(i -12) p .r8'
+  StrCpy $9 "${TEXT}$\r$\n"
+  StrLen $7 $9
+  System::Call 'kernel32::WriteFile(p r8, m r9, i r7, *i .r6, p 0)'
+  SetErrorLevel 2
+  Quit
+!macroend
+
+; Kept open until the setup ends; a second setup finds it.
+!macro QuorleOneSetup
+  System::Call 'kernel32::CreateMutexW(p 0, i 0, w "${QUORLE_SETUP_MUTEX}") p .r0 ?e'
+  Pop $1
+  ${If} $1 = 183 ; ERROR_ALREADY_EXISTS
+    !insertmacro QuorleFail "Another Pendly setup is running. Let it finish, then try again."
+  ${EndIf}
+!macroend
+
+!macro QuorleCheckWritable
+  ClearErrors
+  CreateDirectory "$INSTDIR"
+  FileOpen $R3 "$INSTDIR\pendly-setup.tmp" w
+  ${If} ${Errors}
+    !insertmacro QuorleFail "Pendly cannot be installed in $INSTDIR: the folder cannot be written. Nothing was changed; choose another folder."
+  ${EndIf}
+  FileClose $R3
+  Delete "$INSTDIR\pendly-setup.tmp"
+!macroend
+
+; Asks every running copy to end as taskkill does (WM_CLOSE: it stores its settings and
+; ends in order) and waits until none holds the mutex and the program file can be
+; written; an older copy without the mutex is seen by its program file alone.
+!macro QuorleEndRunningCopies UN WHAT
+Function ${UN}QuorleEndRunningCopies
+  retry:
+  StrCpy $R0 0
+  ${Do}
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${QUORLE_RUNNING_MUTEX}") p .R1'
+    ${If} $R1 != 0
+      System::Call 'kernel32::CloseHandle(p R1)'
+    ${ElseIfNot} ${FileExists} "$INSTDIR\bin\quorle.exe"
+      Return
+    ${Else}
+      ClearErrors
+      FileOpen $R3 "$INSTDIR\bin\quorle.exe" a
+      ${IfNot} ${Errors}
+        FileClose $R3
+        Return
+      ${EndIf}
+    ${EndIf}
+    ${If} $R0 >= ${QUORLE_END_STEPS}
+      ${ExitDo}
+    ${EndIf}
+    ; On every step, for a copy whose window did not exist yet at the last one.
+    StrCpy $R2 0
+    ${Do}
+      System::Call 'user32::FindWindowExW(p 0, p R2, w "${QUORLE_WINDOW_CLASS}", p 0) p .R2'
+      ${If} $R2 == 0
+        ${ExitDo}
+      ${EndIf}
+      System::Call 'user32::PostMessageW(p R2, i 0x10, p 0, p 0)' ; WM_CLOSE
+    ${Loop}
+    Sleep 250
+    IntOp $R0 $R0 + 1
+  ${Loop}
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Pendly is still running and did not end within 10 seconds. End it (its tray menu: Exit), then retry." /SD IDCANCEL IDRETRY retry
+  !insertmacro QuorleFail "Pendly is still running and did not end within 10 seconds, so ${WHAT}. End it (its tray menu: Exit) and run this again."
+FunctionEnd
+!macroend
+!insertmacro QuorleEndRunningCopies "" "nothing was installed"
+!insertmacro QuorleEndRunningCopies "un." "nothing was removed"
+
+; What "Apps & features" reads besides CPack's values, with the types it expects.
+!macro QuorleUninstallEntry
+  WriteRegStr SHCTX "${QUORLE_UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${QUORLE_UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD SHCTX "${QUORLE_UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${QUORLE_UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${QUORLE_UNINSTALL_KEY}" "EstimatedSize" $0
+!macroend

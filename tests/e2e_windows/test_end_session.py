@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""The end of the Windows session under wine: `wineboot --end-session`, with and without
+--force, while quorle.exe runs with its window never shown, shown, or shown and hidden
+again. Each time the program stores the sound path before it is ended, as at "E&xit". In
+the shown states a new path is typed into the window first: a store of the setup dialog's
+own copy (the default) alone does not pass.
+
+With a number as its argument it runs each case that many times and prints how often the
+path was stored, for measuring a build (QUORLE_EXE)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from harness import DesktopSession, wait_for  # noqa: E402
+from sound import SOUND_NAME  # noqa: E402
+from wine_prefix import (  # noqa: E402
+    SETUP_KEY, WINE, docked_icons, stored_path, wine_on, windows_path)
+
+EXE = os.environ["QUORLE_EXE"]
+ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
+CAPTION = "Kestum quorle Setup"
+NEW_PATH = "C:\\end-session.wav"
+STATES = ("never shown", "shown", "shown and hidden")
+
+
+def show_and_type_path(session, proc, icon):
+    """"Setup..." (the menu's first entry) shows the window; the new path goes into the
+    sound field of its Setup page. The window's geometry."""
+    try:
+        session.pick_from_tray_menu(icon, proc.pid, ["Down"])
+    except AssertionError:
+        session.screenshot(os.path.join(ARTIFACTS, "wine_end_session_menu.png"))
+        raise
+
+    def window():
+        for wid in session.visible_windows(proc.pid, CAPTION):
+            geometry = session.window_geometry(wid)
+            if geometry:
+                return geometry
+        return None
+    shown = wait_for(window, 10)
+    assert shown, "the window did not show"
+    # The first tab sits at the window's top left whatever the fonts make of the layout:
+    # a click there gives the tab bar the focus, Right turns to the Setup page and Tab
+    # enters its first field, the sound file's, all of which is selected and replaced.
+    x, y, _, _ = shown
+    session.click_at(x + 20, y + 20)
+    session.run(["xdotool", "key", "--delay", "100", "Right", "Tab", "ctrl+a"], check=True)
+    session.run(["xdotool", "type", NEW_PATH], check=True)
+    return shown
+
+
+def one_run(session, app, cwd, state, force):
+    """The path stored after the session's end in this state; None when none was."""
+    subprocess.run([WINE, "reg", "delete", SETUP_KEY, "/v", "soundfilename", "/f"],
+                   env=session.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    # The icon of a copy ended before may still be docked for a while: this run's is new.
+    before = docked_icons(session)
+    with session.program(app, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL) as proc:
+        icons = wait_for(lambda: docked_icons(session) - before, 60, 0.2)
+        assert icons, "no icon docked in the tray"
+        [icon] = icons
+        if state != "never shown":
+            x, y, _, _ = show_and_type_path(session, proc, icon)
+            if state == "shown and hidden":
+                # OK hides the window (the layout is fixed).
+                session.click_at(x + 370, y + 287)
+                assert wait_for(lambda: not session.visible_windows(proc.pid, CAPTION), 10), \
+                    "the window did not hide"
+        argv = [WINE, "wineboot", "--end-session"] + (["--force"] if force else [])
+        subprocess.run(argv, env=session.env, timeout=120, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            proc.wait(30)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("quorle.exe still runs after the session's end")
+    return stored_path(session)
+
+
+def main():
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 1
+    work = tempfile.mkdtemp(prefix="quorle-endsession-")
+    root = os.path.join(work, "Pendly")
+    os.makedirs(os.path.join(root, "bin"))
+    shutil.copy2(EXE, os.path.join(root, "bin", "quorle.exe"))
+    default = windows_path(os.path.join(root, "bin")) + "\\..\\sounds\\" + SOUND_NAME
+    failures = []
+    with DesktopSession() as session:
+        with wine_on(session):
+            app = [WINE, os.path.join(root, "bin", "quorle.exe")]
+            for state in STATES:
+                expected = default if state == "never shown" else NEW_PATH
+                for force in (False, True):
+                    case = "%s, %s" % (state, "--force" if force else "no --force")
+                    stored = [one_run(session, app, os.path.join(root, "bin"), state, force)
+                              for _ in range(runs)]
+                    good = sum(1 for s in stored if s == expected)
+                    print("%-32s path stored in %d of %d runs%s" % (
+                        case, good, runs, "" if good == runs else ": %r" % stored))
+                    if good != runs:
+                        failures.append(case)
+    shutil.rmtree(work, ignore_errors=True)
+    assert not failures, "the path was not stored: " + "; ".join(failures)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

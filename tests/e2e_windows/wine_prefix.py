@@ -1,0 +1,91 @@
+"""Windows programs under wine on a private desktop (tests/e2e/harness.py): a prefix and
+wineserver of the desktop, so wine's tray bridge and sound output see its display and
+sound server; the installer of a build; the docked icons; the registry."""
+
+import contextlib
+import glob
+import os
+import subprocess
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver64"
+SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
+QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+@contextlib.contextmanager
+def wine_on(session):
+    """Points session.env at a new prefix in the session's folder, booted and served by
+    one wineserver until the block ends."""
+    env = dict(session.env, WINEPREFIX=os.path.join(session.dir, "wine"), WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    session.env = env
+    os.makedirs(env["WINEPREFIX"])
+    subprocess.run([WINESERVER, "-p"], env=env, check=True, **QUIET)
+    try:
+        subprocess.run([WINE, "wineboot", "--init"], env=env, timeout=120, **QUIET)
+        yield env
+    finally:
+        subprocess.run([WINESERVER, "-k"], env=env, **QUIET)
+
+
+def make_installer(build, folder):
+    """The per-user installer that CPack makes from build, in folder."""
+    out = subprocess.run(["cpack", "-G", "NSIS", "-B", folder], cwd=build, capture_output=True,
+                         text=True)
+    assert out.returncode == 0, out.stdout + out.stderr
+    [installer] = glob.glob(os.path.join(folder, "pendly-*.exe"))
+    return installer
+
+
+def windows_path(unix_path):
+    """The path as the program sees it: wine's drive Z: is the Unix root."""
+    return "Z:" + unix_path.replace("/", "\\")
+
+
+def docked_icons(session):
+    """The icon windows in the X tray: wine's explorer.exe docks every Windows program's."""
+    icons = set()
+    for wid in session.run(["xdotool", "search", "--classname", "explorer.exe"]).stdout.split():
+        tree = session.run(["xwininfo", "-children", "-id", wid]).stdout.splitlines()
+        if any("Parent window id" in l and "(the root window)" not in l for l in tree):
+            geo = session.window_geometry(wid)
+            if geo and geo[2] > 1 and geo[3] > 1:
+                icons.add(wid)
+    return icons
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def registry_values(session, key):
+    """The values of key as `reg export` writes them (UTF-16): name -> the text after "=";
+    None when there is no such key."""
+    exported = os.path.join(session.dir, "key.reg")
+    if os.path.exists(exported):
+        os.remove(exported)
+    session.run([WINE, "reg", "export", key, windows_path(exported), "/y"],
+                stdin=subprocess.DEVNULL)
+    if not os.path.exists(exported):
+        return None
+    values = {}
+    for line in read_bytes(exported).decode("utf-16").splitlines():
+        if line.startswith('"') and '"=' in line:
+            name, value = line[1:].split('"=', 1)
+            values[name] = value
+    return values
+
+
+def reg_text(text):
+    """A REG_SZ value as `reg export` writes it."""
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
+def stored_path(session):
+    """The stored sound path (a REG_SZ value); None when there is none."""
+    value = (registry_values(session, SETUP_KEY) or {}).get("soundfilename", "")
+    if not value.startswith('"'):
+        return None
+    return value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
