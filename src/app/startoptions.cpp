@@ -19,7 +19,8 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "StartOptions",
     "Usage: %1 [-dN] [-hN] [-mN] [-sN]\n"
     "A countdown timer in the notification area. N is joined to its option and may\n"
-    "have decimals (-h1.5); values above 0 add up and start the countdown at once.\n"
+    "have decimals (-h1.5). For each option the last value counts (-m5 -m3 is 3\n"
+    "minutes); different options add up, and a total above 0 starts the countdown.\n"
     "\n"
     "  -dN        days\n"
     "  -hN        hours\n"
