@@ -6,7 +6,7 @@ BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qp
 # and clang with its runtimes for the sanitizer build and the fuzzers
 # (scripts/test-sanitizers.sh).
 TEST_PACKAGES="libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream
-  lintian man-db gir1.2-appstream-1.0 clang libclang-rt-14-dev libfuzzer-14-dev"
+  lintian man-db gir1.2-appstream-1.0 clang libclang-rt-14-dev libfuzzer-14-dev libfaketime"
 DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib dbus
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
   libasound2-plugins alsa-utils sox valgrind openbox"

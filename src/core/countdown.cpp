@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boot_clock.h"
 #include "core/numbers.h"
 #include "core/timetext.h"
 
@@ -22,10 +23,7 @@ milliseconds toSpan(double seconds) {
 
 }  // namespace
 
-milliseconds SystemClock::now() const {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-}
+milliseconds SystemClock::now() const { return milliseconds(bootClockMilliseconds()); }
 
 Countdown::Countdown(const Clock& clock, CountdownOutputs& outputs)
     : clock_(clock), out_(outputs) {}

@@ -37,8 +37,8 @@ public:
     virtual std::chrono::milliseconds now() const = 0;
 };
 
-// The system's wall clock in UTC, so that a daylight-saving change neither stretches nor
-// cuts a running span.
+// The system's clock since boot: setting the wall clock (by hand, or NTP at boot) neither
+// fires the alarm early nor adds to the span, and a suspend counts as time that passed.
 class SystemClock final : public Clock {
 public:
     std::chrono::milliseconds now() const override;

@@ -1,0 +1,10 @@
+// GetTickCount64 counts sleep and hibernation and is never set; its 10-16 ms steps are
+// finer than the countdown's 200 ms tick.
+
+#include <windows.h>
+
+#include "boot_clock.h"
+
+std::int64_t bootClockMilliseconds() noexcept {
+    return static_cast<std::int64_t>(GetTickCount64());
+}
