@@ -1,6 +1,5 @@
-// Loading and checking a large WAV file (~100 MB) against a plain read of the same file:
-// Playing a WAV file should cost one read of the file into memory and nothing more before it hands
-// the image on (here to an output that plays nothing).
+// Playing a large WAV file (~100 MB) against a plain read of the same file: the chunks
+// found and checked, then the file read once, in blocks, by an output that plays nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,12 +21,20 @@ namespace {
 
 constexpr std::size_t kFileSize = 100u << 20;
 
+// Pulls the whole image in blocks, as the system's output does while it plays.
 class NullOutput final : public SoundOutput {
 public:
-    void playImage(const unsigned char* image, std::size_t size) override {
-        benchmark::DoNotOptimize(image);
-        benchmark::DoNotOptimize(size);
+    void play(SoundImage& image) override {
+        std::int64_t at = 0;
+        while (const std::size_t got = image.readAt(at, block_.get(), kBlock)) {
+            benchmark::DoNotOptimize(block_.get());
+            at += static_cast<std::int64_t>(got);
+        }
     }
+
+private:
+    static constexpr std::size_t kBlock = 64 << 10;
+    std::unique_ptr<unsigned char[]> block_ = std::make_unique<unsigned char[]>(kBlock);
 };
 
 // A 16-bit stereo 44.1 kHz WAV of kFileSize bytes in a temp folder, written once per run
@@ -75,7 +82,7 @@ void BM_PlainRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The player: read whole, header checked, duration computed, image handed on.
+// The player: chunks checked, duration computed, the file pulled through in blocks.
 void BM_WavPlay(benchmark::State& state) {
     const std::string& path = LargeWav();
     NullOutput output;

@@ -1,5 +1,5 @@
-// The sound output on Linux: libsndfile decodes the in-memory RIFF/WAVE image and ALSA's
-// "default" device plays it, synchronously.
+// The sound output on Linux: libsndfile decodes the RIFF/WAVE image as it reads it, block
+// by block, and ALSA's "default" device plays it, synchronously.
 
 #include <algorithm>
 #include <atomic>
@@ -21,17 +21,17 @@ namespace {
 // ALSA prints its complaints to stderr unless told otherwise; a missing device is normal.
 void SilentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
 
-// libsndfile's view of a byte buffer.
-struct MemoryFile {
-    const unsigned char* data;
+// libsndfile's view of the image: a position over reads at an offset.
+struct ImageFile {
+    SoundImage& image;
     sf_count_t size;
     sf_count_t position;
 };
 
-sf_count_t VioLength(void* user) { return static_cast<MemoryFile*>(user)->size; }
+sf_count_t VioLength(void* user) { return static_cast<ImageFile*>(user)->size; }
 
 sf_count_t VioSeek(sf_count_t offset, int whence, void* user) {
-    auto* f = static_cast<MemoryFile*>(user);
+    auto* f = static_cast<ImageFile*>(user);
     sf_count_t to = offset;
     if (whence == SEEK_CUR) to += f->position;
     if (whence == SEEK_END) to += f->size;
@@ -41,18 +41,19 @@ sf_count_t VioSeek(sf_count_t offset, int whence, void* user) {
 }
 
 sf_count_t VioRead(void* out, sf_count_t count, void* user) {
-    auto* f = static_cast<MemoryFile*>(user);
+    auto* f = static_cast<ImageFile*>(user);
     const sf_count_t n =
         std::clamp<sf_count_t>(f->size - f->position, 0, std::max<sf_count_t>(count, 0));
-    // An empty image may have no buffer at all, and memcpy takes no null pointer.
-    if (n > 0) std::memcpy(out, f->data + f->position, static_cast<std::size_t>(n));
-    f->position += n;
-    return n;
+    if (n == 0) return 0;
+    const auto got =
+        static_cast<sf_count_t>(f->image.readAt(f->position, out, static_cast<std::size_t>(n)));
+    f->position += got;
+    return got;
 }
 
 sf_count_t VioWrite(const void*, sf_count_t, void*) { return 0; }
 
-sf_count_t VioTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
+sf_count_t VioTell(void* user) { return static_cast<ImageFile*>(user)->position; }
 
 // Frames go to the device in the widest sample type that keeps them exact.
 enum class SampleKind { Short, Int, Float };
@@ -230,17 +231,17 @@ class AlsaOutput final : public SoundOutput {
 public:
     AlsaOutput() { snd_lib_error_set_handler(SilentAlsaErrors); }
 
-    void playImage(const unsigned char* image, std::size_t size) override {
+    void play(SoundImage& image) override {
         if (stop_) return;
         const SndFileLibrary* const lib = SndFile();
         if (!lib) {
             PlayBeep(stop_);
             return;
         }
-        MemoryFile memory{image, static_cast<sf_count_t>(image ? size : 0), 0};
+        ImageFile source{image, std::max<sf_count_t>(image.size(), 0), 0};
         SF_VIRTUAL_IO io{VioLength, VioSeek, VioRead, VioWrite, VioTell};
         SF_INFO info{};
-        SNDFILE* file = lib->open_virtual(&io, SFM_READ, &info, &memory);
+        SNDFILE* file = lib->open_virtual(&io, SFM_READ, &info, &source);
         if (!file) {
             PlayBeep(stop_);
             return;

@@ -159,47 +159,6 @@ std::size_t FileStream::read(void* buffer, std::size_t count) {
 
 #endif
 
-// --- memory stream -----------------------------------------------------------------
-
-void MemoryStream::seek(std::int64_t position) {
-    position_ = static_cast<std::size_t>(std::max<std::int64_t>(position, 0));
-}
-
-std::size_t MemoryStream::read(void* buffer, std::size_t count) {
-    if (position_ >= size_) return 0;
-    const std::size_t n = std::min(count, size_ - position_);
-    std::memcpy(buffer, data_.get() + position_, n);
-    position_ += n;
-    return n;
-}
-
-void MemoryStream::clear() {
-    size_ = 0;
-    position_ = 0;
-}
-
-void MemoryStream::reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return;
-    // The old contents are not kept: every caller overwrites the whole buffer.
-    data_ = std::make_unique_for_overwrite<unsigned char[]>(capacity);
-    capacity_ = capacity;
-}
-
-void MemoryStream::loadFromStream(Stream& source) {
-    source.seek(0);
-    const std::int64_t size = source.size();
-    if (size < 0 || static_cast<std::uint64_t>(size) > std::numeric_limits<std::size_t>::max())
-        throw ReadError("Stream read error");
-    const auto count = static_cast<std::size_t>(size);
-    reserve(count);
-    size_ = count;
-    if (source.read(data_.get(), count) != count) {
-        size_ = 0;
-        throw ReadError("Stream read error");
-    }
-    position_ = std::min(position_, size_);
-}
-
 // --- header ------------------------------------------------------------------------
 
 WavHeader WavHeader::fromBytes(const unsigned char* b) {
@@ -222,47 +181,111 @@ WavHeader WavHeader::fromBytes(const unsigned char* b) {
 
 // --- the sound ---------------------------------------------------------------------
 
-void WavSound::loadFromFile(const std::string& path) {
-    FileStream file(path);  // closed on every way out, errors included
-    loadFromStream(file);
+namespace {
+
+// A file of tiny chunks must not keep the load reading: beyond this many the chunks
+// looked for count as missing.
+constexpr int kMaxChunks = 4096;
+
+[[noreturn]] void throwReadError() { throw ReadError("Stream read error"); }
+
+// Exactly count bytes at offset, which the source's size promises.
+void readExactly(Stream& source, std::int64_t offset, unsigned char* buffer, std::size_t count) {
+    source.seek(offset);
+    if (source.read(buffer, count) != count) throwReadError();
 }
 
+// The output's reads of the source; a shortfall is remembered for the caller, since the
+// output itself never throws.
+class StreamImage final : public SoundImage {
+public:
+    StreamImage(Stream& source, std::int64_t size) : source_(source), size_(size) {}
+
+    std::int64_t size() const noexcept override { return size_; }
+    std::size_t readAt(std::int64_t offset, void* buffer, std::size_t count) noexcept override {
+        if (offset < 0 || offset >= size_) return 0;
+        count = static_cast<std::size_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(count), size_ - offset));
+        try {
+            // Reads mostly follow each other: no seek between them.
+            if (offset != position_) source_.seek(offset);
+            const std::size_t got = source_.read(buffer, count);
+            position_ = offset + static_cast<std::int64_t>(got);
+            if (got < count) shortfall = true;
+            return got;
+        } catch (...) {
+            position_ = -1;
+            shortfall = true;
+            return 0;
+        }
+    }
+
+    bool shortfall = false;
+
+private:
+    Stream& source_;
+    const std::int64_t size_;
+    std::int64_t position_ = -1;
+};
+
+}  // namespace
+
+void WavSound::loadFromFile(const std::string& path) {
+    source_ = nullptr;
+    file_.reset();  // the earlier file is let go before the next one is held
+    file_ = std::make_unique<FileStream>(path);
+    try {
+        loadFromStream(*file_);
+    } catch (...) {
+        file_.reset();  // closed on every way out, errors included
+        throw;
+    }
+    if (!source_) file_.reset();
+}
+
+// The chunks are read by their ids in any order; unknown ones are skipped (an odd size
+// has a pad byte). The checks are those of the canonical header: "RIFF", "WAVE", a "fmt "
+// chunk, and one or two channels. The playing time is the whole file's, as ever.
 void WavSound::loadFromStream(Stream& source) {
     durationMs_ = 0;
-    if (image_)
-        image_->clear();
-    else
-        image_ = std::make_unique<MemoryStream>();
-    try {
-        image_->loadFromStream(source);
-    } catch (...) {
-        image_.reset();
-        throw;
+    source_ = nullptr;
+    source.seek(0);
+    size_ = source.size();
+    if (size_ < static_cast<std::int64_t>(WavHeader::kSize)) return;
+
+    // The canonical record, filled from wherever the chunks are.
+    unsigned char record[WavHeader::kSize] = {};
+    readExactly(source, 0, record, 12);
+    bool haveFormat = false;
+    bool haveData = false;
+    std::int64_t at = 12;
+    for (int n = 0; n < kMaxChunks && at + 8 <= size_ && !(haveFormat && haveData); ++n) {
+        unsigned char chunk[8];
+        readExactly(source, at, chunk, sizeof chunk);
+        const std::uint32_t length = static_cast<std::uint32_t>(readI32(chunk + 4));
+        if (!haveFormat && std::memcmp(chunk, "fmt ", 4) == 0) {
+            // The record's 16 bytes of format, however long the chunk says it is.
+            if (at + 8 + 16 > size_) break;
+            std::memcpy(record + 12, chunk, 8);
+            readExactly(source, at + 8, record + 20, 16);
+            haveFormat = true;
+        } else if (!haveData && std::memcmp(chunk, "data", 4) == 0) {
+            std::memcpy(record + 36, chunk, 8);
+            haveData = true;
+        }
+        at += 8 + static_cast<std::int64_t>(length) + (length & 1);
     }
-    if (image_->size() < static_cast<std::int64_t>(WavHeader::kSize)) {
-        image_.reset();
-        return;
-    }
-    unsigned char bytes[WavHeader::kSize];
-    image_->seek(0);
-    image_->read(bytes, sizeof bytes);
-    image_->seek(0);
-    header_ = WavHeader::fromBytes(bytes);
-    if (!isHeaderValid(header_)) {
-        image_.reset();
-        return;
-    }
-    try {
-        durationMs_ = playingTime(image_->size(), header_.bytesPerSecond);
-    } catch (...) {
-        image_.reset();
-        throw;
-    }
+    header_ = WavHeader::fromBytes(record);
+    if (!isHeaderValid(header_)) return;
+    durationMs_ = playingTime(size_, header_.bytesPerSecond);
+    source_ = &source;
 }
 
 void WavSound::play(SoundOutput& output) const {
-    if (durationMs_ != 0 && image_)
-        output.playImage(image_->memory(), static_cast<std::size_t>(image_->size()));
+    if (durationMs_ == 0 || !source_) return;
+    StreamImage image(*source_, size_);
+    output.play(image);
+    if (image.shortfall) throwReadError();
 }
 
 // --- the player --------------------------------------------------------------------

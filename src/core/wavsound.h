@@ -1,7 +1,7 @@
 #pragma once
 
-// The alarm sound: a WAV file read whole, its header checked, played to its end through
-// the platform's sound output. Plain C++, no Qt.
+// The alarm sound: a WAV file's chunks found and checked, then the file played to its end
+// through the platform's sound output, which reads it in blocks. Plain C++, no Qt.
 
 #include <array>
 #include <cstddef>
@@ -81,33 +81,9 @@ private:
 #endif
 };
 
-// A growable in-memory byte buffer with a read position.
-class MemoryStream final : public Stream {
-public:
-    std::int64_t size() const override { return static_cast<std::int64_t>(size_); }
-    void seek(std::int64_t position) override;
-    std::size_t read(void* buffer, std::size_t count) override;
-
-    std::int64_t position() const { return static_cast<std::int64_t>(position_); }
-    const unsigned char* memory() const { return data_.get(); }
-    // Size and position back to 0.
-    void clear();
-    // Rewinds source, sizes the buffer to the source's size and reads that many bytes;
-    // throws ReadError "Stream read error" when the source yields fewer. The buffer's
-    // own position is left alone.
-    void loadFromStream(Stream& source);
-
-private:
-    void reserve(std::size_t capacity);
-
-    // Left uninitialised on growth: the bytes are overwritten by the load that follows.
-    std::unique_ptr<unsigned char[]> data_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
-    std::size_t position_ = 0;
-};
-
-// The first 44 bytes of a canonical RIFF/WAVE file, all numbers little-endian.
+// The first 44 bytes of a canonical RIFF/WAVE file, all numbers little-endian. A file
+// whose chunks lie otherwise is described by the same record, its fields taken from the
+// "fmt " and "data" chunks wherever they are.
 struct WavHeader {
     static constexpr std::size_t kSize = 44;
 
@@ -129,24 +105,31 @@ struct WavHeader {
     static WavHeader fromBytes(const unsigned char* bytes);
 };
 
-// One WAV sound: loaded whole into memory, checked, played once.
+// One WAV sound: its chunks found and checked, its playing time worked out, played once.
+// The source stays open and is read while the sound plays.
 class WavSound {
 public:
     WavSound() = default;
     WavSound(const WavSound&) = delete;
     WavSound& operator=(const WavSound&) = delete;
 
+    // Holds the file open, without sharing it, until the next load or the end.
     void loadFromFile(const std::string& path);
+    // The source must outlive the sound's play().
     void loadFromStream(Stream& source);
-    // Hands the whole image to output when a playable sound is loaded.
+    // Hands the whole file to output when a playable sound is loaded; throws ReadError
+    // "Stream read error" afterwards when the source gave fewer bytes than its size.
     void play(SoundOutput& output) const;
 
-    const MemoryStream* image() const { return image_.get(); }  // the whole file, or none
+    bool loaded() const { return source_ != nullptr; }  // the checks passed
+    std::int64_t size() const { return size_; }
     const WavHeader& header() const { return header_; }
     std::int32_t durationMs() const { return durationMs_; }  // 0: nothing playable loaded
 
 private:
-    std::unique_ptr<MemoryStream> image_;
+    std::unique_ptr<FileStream> file_;
+    Stream* source_ = nullptr;
+    std::int64_t size_ = 0;
     WavHeader header_;
     std::int32_t durationMs_ = 0;
 };

@@ -66,22 +66,50 @@ Bytes MakeWav(const WavShape& s) {
     return b;
 }
 
-// A canonical file with a "LIST" chunk between "WAVE" and "fmt ".
-Bytes MakeWavWithListFirst() {
-    const Bytes canonical = MakeWav({});
-    const Bytes list = {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'};
-    Bytes b(canonical.size() + list.size());
-    auto at = std::copy_n(canonical.begin(), 12, b.begin());
-    at = std::copy(list.begin(), list.end(), at);
-    std::copy(canonical.begin() + 12, canonical.end(), at);
+// A chunk: its id, its declared size (the payload's unless given), the payload, and the pad
+// byte after an odd payload unless left out.
+Bytes Chunk(const std::string& id, const Bytes& payload, bool pad = true,
+            std::int64_t declared = -1) {
+    Bytes b(8);
+    PutTag(b, 0, id);
+    Put32(b, 4, static_cast<std::int32_t>(declared < 0 ? payload.size() : declared));
+    b.insert(b.end(), payload.begin(), payload.end());
+    if (pad && payload.size() % 2) b.push_back(0);
+    return b;
+}
+
+// 16-bit PCM at 1000 bytes per second, so that the playing time is the file's size in ms.
+Bytes Format(std::uint16_t channels = 2) {
+    Bytes b(16);
+    Put16(b, 0, 1);
+    Put16(b, 2, channels);
+    Put32(b, 4, 250);
+    Put32(b, 8, 1000);
+    Put16(b, 12, 4);
+    Put16(b, 14, 16);
+    return b;
+}
+
+Bytes Riff(const std::vector<Bytes>& chunks) {
+    Bytes b(12);
+    PutTag(b, 0, "RIFF");
+    PutTag(b, 8, "WAVE");
+    for (const Bytes& c : chunks) b.insert(b.end(), c.begin(), c.end());
+    Put32(b, 4, static_cast<std::int32_t>(b.size()) - 8);
     return b;
 }
 
 class RecordingOutput final : public SoundOutput {
 public:
     explicit RecordingOutput(const std::vector<std::string>& cursorLog) : cursorLog_(cursorLog) {}
-    void playImage(const unsigned char* image, std::size_t size) override {
-        played.emplace_back(image, image + size);
+    // Pulls the image in small blocks, as the system's output does.
+    void play(SoundImage& image) override {
+        Bytes bytes;
+        unsigned char block[1000];
+        while (const std::size_t got =
+                   image.readAt(static_cast<std::int64_t>(bytes.size()), block, sizeof block))
+            bytes.insert(bytes.end(), block, block + got);
+        played.push_back(bytes);
         busyWhilePlaying = !cursorLog_.empty() && cursorLog_.back() == "busy";
     }
     std::vector<Bytes> played;
@@ -101,9 +129,22 @@ public:
 // A source that promises more bytes than it gives, like a file cut short while read.
 class ShortStream final : public Stream {
 public:
-    std::int64_t size() const override { return 100; }
-    void seek(std::int64_t) override {}
-    std::size_t read(void*, std::size_t count) override { return std::min<std::size_t>(count, 50); }
+    ShortStream(Bytes bytes, std::int64_t promised)
+        : bytes_(std::move(bytes)), promised_(promised) {}
+    std::int64_t size() const override { return promised_; }
+    void seek(std::int64_t position) override { at_ = static_cast<std::size_t>(position); }
+    std::size_t read(void* buffer, std::size_t count) override {
+        const std::size_t n = at_ < bytes_.size() ? std::min(count, bytes_.size() - at_) : 0;
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), n,
+                    static_cast<unsigned char*>(buffer));
+        at_ += n;
+        return n;
+    }
+
+private:
+    Bytes bytes_;
+    std::int64_t promised_;
+    std::size_t at_ = 0;
 };
 
 // Descriptors of this process that refer to path. Windows has no such list; there the
@@ -161,7 +202,7 @@ struct LoadCase {
     const char* name;
     Bytes image;
     std::int32_t duration;  // 0: silent
-    bool keepsImage;        // passed the checks, so M holds it
+    bool loaded;            // passed the checks
 };
 
 LoadCase Shape(const char* name, WavShape s, std::int32_t duration) {
@@ -175,10 +216,12 @@ TEST_P(WavLoadTest, PlaysOnlyCheckedImagesWithAPlayingTime) {
     const LoadCase& c = GetParam();
     const fs::path path = WriteFile(c.image);
 
-    WavSound wav;
-    wav.loadFromFile(path.string());
-    EXPECT_EQ(wav.durationMs(), c.duration);
-    EXPECT_EQ(wav.image() != nullptr, c.keepsImage);
+    {
+        WavSound wav;
+        wav.loadFromFile(path.string());
+        EXPECT_EQ(wav.durationMs(), c.duration);
+        EXPECT_EQ(wav.loaded(), c.loaded);
+    }
 
     player_.play(path.string());
     if (c.duration != 0) {
@@ -205,8 +248,67 @@ INSTANTIATE_TEST_SUITE_P(
         Shape("LowerCaseRiff", {.riff = "riff"}, 0), Shape("WaveMisspelt", {.wave = "WAVX"}, 0),
         Shape("FmtWithZeroByte", {.fmt = std::string("fmt\0", 4)}, 0),
         Shape("NoChannels", {.channels = 0}, 0), Shape("SixChannels", {.channels = 6}, 0),
-        LoadCase{"ListChunkBeforeFmt", MakeWavWithListFirst(), 0, false},
         Shape("FortyThreeBytes", {.size = 43}, 0), LoadCase{"EmptyFile", {}, 0, false}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+// Chunks in any order: "fmt " and "data" are found wherever they are, the others skipped.
+// Bytes per second are 1000, so a played file's playing time is its size in ms.
+LoadCase Chunks(const char* name, const std::vector<Bytes>& chunks, bool plays) {
+    Bytes image = Riff(chunks);
+    return {name, image, plays ? static_cast<std::int32_t>(image.size()) : 0, plays};
+}
+
+const Bytes kData(2000, 0x55);
+const Bytes kFormatCut = [] {
+    Bytes f = Format();
+    f.resize(10);
+    return f;
+}();
+const Bytes kList =
+    Chunk("LIST", {'I', 'N', 'F', 'O', 'I', 'N', 'A', 'M', 3, 0, 0, 0, 'a', 'b', 0, 0});
+
+INSTANTIATE_TEST_SUITE_P(
+    ChunkOrder, WavLoadTest,
+    ::testing::Values(
+        Chunks("Canonical", {Chunk("fmt ", Format()), Chunk("data", kData)}, true),
+        Chunks("JunkFirst",
+               {Chunk("JUNK", Bytes(28)), Chunk("fmt ", Format()), Chunk("data", kData)}, true),
+        Chunks("ListFirst", {kList, Chunk("fmt ", Format()), Chunk("data", kData)}, true),
+        Chunks("BextFirst",
+               {Chunk("bext", Bytes(602, 'b')), Chunk("fmt ", Format()), Chunk("data", kData)},
+               true),
+        Chunks("ListBetweenFmtAndData", {Chunk("fmt ", Format()), kList, Chunk("data", kData)},
+               true),
+        Chunks("ListAfterData", {Chunk("fmt ", Format()), Chunk("data", kData), kList}, true),
+        Chunks("FmtAfterData", {Chunk("data", kData), Chunk("fmt ", Format())}, true),
+        Chunks("OddSizedChunksPadded",
+               {Chunk("JUNK", Bytes(3)), Chunk("fmt ", Format()), Chunk("data", Bytes(1001, 1)),
+                kList},
+               true),
+        Chunks("LongerFmtChunk",
+               {Chunk("fmt ",
+                      [] {
+                          Bytes f = Format();
+                          f.resize(18);  // WAVEFORMATEX's cbSize
+                          return f;
+                      }()),
+                Chunk("data", kData)},
+               true),
+        // Played as far as the file goes; the playing time is the file's, as ever.
+        Chunks("DataSizePastTheEnd", {Chunk("fmt ", Format()), Chunk("data", kData, true, 1 << 30)},
+               true),
+        // The pad byte missing: the next chunk's id is read one byte off and not found.
+        Chunks("OddSizedChunkWithoutPad",
+               {Chunk("JUNK", Bytes(3), false), Chunk("fmt ", Format()), Chunk("data", kData)},
+               false),
+        Chunks("ChunkBeforeFmtPastTheEnd",
+               {Chunk("JUNK", Bytes(8), true, 1 << 20), Chunk("fmt ", Format()),
+                Chunk("data", kData)},
+               false),
+        Chunks("FmtCutShort", {Chunk("data", kData), Chunk("fmt ", kFormatCut, true, 16)}, false),
+        Chunks("NoFmt", {Chunk("JUNK", Bytes(28)), Chunk("data", kData)}, false),
+        Chunks("SixChannelsAfterJunk",
+               {Chunk("JUNK", Bytes(28)), Chunk("fmt ", Format(6)), Chunk("data", kData)}, false)),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 TEST_F(WavPlayerTest, ZeroByteRateRaisesWithFileClosedAndCursorDefault) {
@@ -297,45 +399,61 @@ TEST_F(WavPlayerTest, NamedPipeIsAReadErrorNotAHang) {
 #endif
 
 TEST_F(WavPlayerTest, ShortReadIsAStreamReadError) {
-    WavSound wav;
-    ShortStream source;
-    try {
-        wav.loadFromStream(source);
-        FAIL() << "no error raised";
-    } catch (const ReadError& e) {
-        EXPECT_STREQ(e.what(), "Stream read error");
+    // Cut short among the chunks the load reads, and inside the data the output reads.
+    const Bytes image = MakeWav({});
+    struct Cut {
+        const char* where;
+        Bytes bytes;
+        std::int64_t promised;
+        bool whilePlaying;
+    };
+    for (const Cut& cut : {Cut{"chunks", Bytes(image.begin(), image.begin() + 30), 176444, false},
+                           Cut{"data", Bytes(image.begin(), image.begin() + 1000), 176444, true}}) {
+        SCOPED_TRACE(cut.where);
+        WavSound wav;
+        ShortStream source(cut.bytes, cut.promised);
+        output_.played.clear();
+        try {
+            wav.loadFromStream(source);
+            wav.play(output_);
+            FAIL() << "no error raised";
+        } catch (const ReadError& e) {
+            EXPECT_STREQ(e.what(), "Stream read error");
+        }
+        EXPECT_EQ(wav.loaded(), cut.whilePlaying);
+        EXPECT_EQ(output_.played.size(), cut.whilePlaying ? 1u : 0u);
     }
-    EXPECT_EQ(wav.image(), nullptr);
-    EXPECT_EQ(wav.durationMs(), 0);
 }
 
-// One object loaded again: the buffer is reused without leftovers from the earlier image.
+// One object loaded again: nothing of the earlier file is left over, and the file held
+// is the last one loaded.
 TEST_F(WavPlayerTest, ReloadReplacesTheWholeImage) {
     const Bytes big = MakeWav({});
     const Bytes small = MakeWav({.bytesPerSecond = 18000, .size = 135});
-    auto load = [&](const Bytes& image, WavSound& wav) {
-        const fs::path path = WriteFile(image);
-        FileStream file(path.string());
-        wav.loadFromStream(file);
-    };
+    const fs::path bigPath = WriteFile(big, "big.wav");
+    const fs::path smallPath = WriteFile(small, "small.wav");
 
     WavSound wav;
-    load(big, wav);
-    load(small, wav);
-    ASSERT_NE(wav.image(), nullptr);
+    wav.loadFromFile(bigPath.string());
+    wav.loadFromFile(smallPath.string());
+    EXPECT_EQ(OpenHandlesTo(bigPath), 0);
+    EXPECT_EQ(OpenHandlesTo(smallPath), 1) << "held until played";
+    EXPECT_TRUE(wav.loaded());
     EXPECT_EQ(wav.durationMs(), 8);
-    EXPECT_EQ(Bytes(wav.image()->memory(), wav.image()->memory() + wav.image()->size()), small);
-    EXPECT_EQ(wav.image()->position(), 0);
+    wav.play(output_);
+    ASSERT_EQ(output_.played.size(), 1u);
+    EXPECT_EQ(output_.played[0], small);
 
-    load(MakeWav({.riff = "RIFX"}), wav);
-    EXPECT_EQ(wav.image(), nullptr);
+    wav.loadFromFile(WriteFile(MakeWav({.riff = "RIFX"}), "bad.wav").string());
+    EXPECT_FALSE(wav.loaded());
     EXPECT_EQ(wav.durationMs(), 0);
-    load(big, wav);
+    EXPECT_EQ(OpenHandlesTo(dir_ / "bad.wav"), 0) << "a file that is not played is let go";
+    wav.loadFromFile(bigPath.string());
     EXPECT_EQ(wav.durationMs(), 1000);
 
     wav.play(output_);
-    ASSERT_EQ(output_.played.size(), 1u);
-    EXPECT_EQ(output_.played[0], big);
+    ASSERT_EQ(output_.played.size(), 2u);
+    EXPECT_EQ(output_.played[1], big);
 }
 
 TEST(WavHeader, DecodesEveryFieldLittleEndian) {

@@ -48,8 +48,10 @@ std::string FileName(const FileNameEdit* edit) { return edit->fileName(); }
 
 class RecordingOutput : public SoundOutput {
 public:
-    void playImage(const unsigned char* image, std::size_t size) override {
-        images.emplace_back(reinterpret_cast<const char*>(image), size);
+    void play(SoundImage& image) override {
+        std::string bytes(static_cast<std::size_t>(image.size()), '\0');
+        bytes.resize(image.readAt(0, bytes.data(), bytes.size()));
+        images.push_back(bytes);
     }
     std::vector<std::string> images;
 };
