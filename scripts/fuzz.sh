@@ -32,6 +32,34 @@ seed_wav() {
         done
     done
     sox -q -n -r 44100 -c 1 -b 16 "$1/empty.wav" trim 0 0
+    # The first sound's chunks rearranged: others before, between and after "fmt " and
+    # "data", "data" first, an odd size with and without its pad byte, a chunk cut short.
+    python3 - "$1/seed0.wav" "$1" <<'PY'
+import struct, sys
+riff = open(sys.argv[1], "rb").read()
+chunks, at = {}, 12
+while at + 8 <= len(riff):
+    cid, size = riff[at:at + 4], struct.unpack("<I", riff[at + 4:at + 8])[0]
+    chunks[cid] = riff[at:at + 8 + size + (size & 1)]
+    at += 8 + size + (size & 1)
+fmt, data = chunks[b"fmt "], chunks[b"data"]
+def chunk(cid, body, pad=True):
+    return cid + struct.pack("<I", len(body)) + body + (b"\0" if pad and len(body) % 2 else b"")
+def wav(name, *parts):
+    body = b"WAVE" + b"".join(parts)
+    open("%s/chunks-%s.wav" % (sys.argv[2], name), "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
+junk, lst = chunk(b"JUNK", bytes(28)), chunk(b"LIST", b"INFOINAM\3\0\0\0ab\0\0")
+wav("junk-first", junk, fmt, data)
+wav("list-first", lst, fmt, data)
+wav("bext-first", chunk(b"bext", bytes(602)), fmt, data)
+wav("list-between", fmt, lst, data)
+wav("list-after", fmt, data, lst)
+wav("data-first", data, fmt)
+wav("odd-padded", chunk(b"JUNK", b"abc"), fmt, data)
+wav("odd-unpadded", chunk(b"JUNK", b"abc", False), fmt, data)
+wav("cut-short", fmt, data[:len(data) // 2])
+wav("junk-past-end", b"JUNK" + struct.pack("<I", 1 << 20), fmt, data)
+PY
 }
 
 seed_number() {
