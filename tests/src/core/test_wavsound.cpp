@@ -70,11 +70,10 @@ Bytes MakeWav(const WavShape& s) {
 // byte after an odd payload unless left out.
 Bytes Chunk(const std::string& id, const Bytes& payload, bool pad = true,
             std::int64_t declared = -1) {
-    Bytes b(8);
+    Bytes b(8 + payload.size() + (pad ? payload.size() % 2 : 0));
     PutTag(b, 0, id);
     Put32(b, 4, static_cast<std::int32_t>(declared < 0 ? payload.size() : declared));
-    b.insert(b.end(), payload.begin(), payload.end());
-    if (pad && payload.size() % 2) b.push_back(0);
+    std::copy(payload.begin(), payload.end(), b.begin() + 8);
     return b;
 }
 
