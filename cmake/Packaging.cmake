@@ -31,8 +31,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # they are named here.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsndfile1")
-    # The help page opens through xdg-open; ALSA reaches a sound server through a plugin.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, pipewire-alsa | libasound2-plugins")
+    # The help page opens through xdg-open; ALSA reaches a sound server through a plugin;
+    # Qt's own texts (OK, the file dialog) in German and French come from Qt's catalogues.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+        "xdg-utils, pipewire-alsa | libasound2-plugins, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 elseif(WIN32)
     # A per-user installer (no administrator rights) made by Debian's makensis: bin\quorle.exe

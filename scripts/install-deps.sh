@@ -17,19 +17,31 @@ missing=()
 for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-((${#missing[@]} == 0)) && exit 0
+# The translation tests and screenshots run the program under German and French locales.
+missing_locales=()
+if [[ " $* " == *" --desktop "* ]]; then
+    for l in de_DE fr_FR; do
+        locale -a 2>/dev/null | grep -qx "$l.utf8" || missing_locales+=("$l")
+    done
+fi
+((${#missing[@]} == 0 && ${#missing_locales[@]} == 0)) && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
     sudo=()
 elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
     sudo=(sudo)
 else
-    echo "These packages are missing: ${missing[*]}" >&2
+    echo "These packages or locales are missing: ${missing[*]} ${missing_locales[*]}" >&2
     echo "Install them as root, then run this again:" >&2
     echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
-"${sudo[@]}" apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
+fi
+for l in "${missing_locales[@]}"; do
+    "${sudo[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done

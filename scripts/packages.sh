@@ -1,6 +1,9 @@
 # Debian 12 packages the project needs; sourced by the other scripts.
+# lupdate/lrelease come from qt6-l10n-tools (CMake finds them through qt6-tools-dev); Qt's own
+# German and French strings (OK, the file dialog) from qt6-translations-l10n.
 BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
-  libasound2-dev libsndfile1-dev fonts-dejavu-core"
+  libasound2-dev libsndfile1-dev fonts-dejavu-core qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n"
 # Tests, benchmarks, the package with its validators (dpkg-shlibdeps needs file; lintian;
 # man-db renders the manual page; the AppStream library reads the metadata's translations),
 # and clang with its runtimes for the sanitizer build and the fuzzers
@@ -9,5 +12,5 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils ap
   lintian man-db gir1.2-appstream-1.0 clang libclang-rt-14-dev libfuzzer-14-dev libfaketime"
 DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib dbus
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
-  libasound2-plugins alsa-utils sox valgrind openbox"
+  libasound2-plugins alsa-utils sox valgrind openbox locales pngquant optipng"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix wine64 nsis"

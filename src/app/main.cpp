@@ -14,9 +14,11 @@
 #include "core/settings.h"
 #include "core/wavsound.h"
 #include "gui/errors.h"
+#include "gui/errortext.h"
 #include "gui/mainwindow.h"
 #include "gui/setupdialog.h"
 #include "gui/stopwatch.h"
+#include "gui/translations.h"
 #include "sound_output.h"
 
 namespace {
@@ -34,7 +36,7 @@ void reportOrPrint(const std::string& message) {
     // On the way out after a quit signal nobody is there to close a box: it would only
     // hold up the end until the session kills the program.
     if (quitRequested()) {
-        std::fprintf(stderr, "%s\n", message.c_str());
+        std::fprintf(stderr, "%s\n", errorText(message).toLocal8Bit().constData());
         return;
     }
     showErrorBox(message);
@@ -43,9 +45,11 @@ void reportOrPrint(const std::string& message) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    loadTranslations();  // --help is answered before the application exists
     if (const std::optional<int> rc = handleStartOptions(argc, argv)) return *rc;
     installQuitSignals();
     QApplication app(argc, argv);
+    installTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(appIcon());
     setErrorReporter(reportOrPrint);

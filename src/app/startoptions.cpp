@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
 #include "core/filenames.h"
+#include "gui/translations.h"
 #include "session.h"
 #include "version_info.h"
 
@@ -55,8 +55,7 @@ std::string productName() {
 
 void printNoDesktop(const QString& why) {
     const QString line =
-        QCoreApplication::translate("StartOptions",
-                                    "%1 needs a graphical desktop to show its icon, but %2.\n")
+        translate("StartOptions", "%1 needs a graphical desktop to show its icon, but %2.\n")
             .arg(QString::fromStdString(productName()), why);
     std::fputs(line.toLocal8Bit().constData(), stderr);
 }
@@ -67,7 +66,7 @@ QtMessageHandler qtHandler = nullptr;
 
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg && message.contains(QStringLiteral("Qt platform plugin"))) {
-        printNoDesktop(QCoreApplication::translate("StartOptions", "none could be opened"));
+        printNoDesktop(translate("StartOptions", "none could be opened"));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -91,8 +90,8 @@ std::optional<int> handleStartOptions(int argc, char* argv[]) {
         }
         if (std::strcmp(argv[i], "--help") == 0) {
             const std::string name = programName(argv[0]);
-            const QString usage = QCoreApplication::translate("StartOptions", kUsage)
-                                      .arg(QString::fromLocal8Bit(name.c_str()));
+            const QString usage =
+                translate("StartOptions", kUsage).arg(QString::fromLocal8Bit(name.c_str()));
             std::fputs(usage.toLocal8Bit().constData(), stdout);
             return 0;
         }
@@ -110,8 +109,7 @@ std::optional<int> handleStartOptions(int argc, char* argv[]) {
             std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
     }
     if (!platformNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        printNoDesktop(QCoreApplication::translate("StartOptions",
-                                                   "neither DISPLAY nor WAYLAND_DISPLAY is set"));
+        printNoDesktop(translate("StartOptions", "neither DISPLAY nor WAYLAND_DISPLAY is set"));
         return 1;
     }
 #endif

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "gui/errortext.h"
+
 namespace {
 
 ErrorReporter& reporter() {
@@ -13,8 +15,8 @@ ErrorReporter& reporter() {
 }  // namespace
 
 void showErrorBox(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    QString::fromStdString(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorText(message),
+                    QMessageBox::Ok);
     box.exec();
 }
 

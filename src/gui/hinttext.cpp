@@ -6,14 +6,17 @@
 
 QString spanText(std::int32_t seconds) {
     const SpanParts parts = splitSeconds(seconds);
-    const auto tr = [](const char* text, std::int32_t n) {
+    const auto plural = [](const char* text, std::int32_t n) {
         return QCoreApplication::translate("Countdown", text, nullptr, n);
     };
     const QString separator = QCoreApplication::translate("Countdown", ", ");
-    QString text = tr("%n sec", parts.seconds);
-    if (parts.minutes > 0) text = tr("%n min", parts.minutes) + separator + text;
-    if (parts.hours > 0) text = tr("%n hours", parts.hours) + separator + text;
-    if (parts.days > 0) text = tr("%n days", parts.days) + separator + text;
+    QString text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n sec"), parts.seconds);
+    if (parts.minutes > 0)
+        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n min"), parts.minutes) + separator + text;
+    if (parts.hours > 0)
+        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n hours"), parts.hours) + separator + text;
+    if (parts.days > 0)
+        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n days"), parts.days) + separator + text;
     return text;
 }
 

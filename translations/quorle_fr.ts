@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: not a bitmap</source>
+        <translation>Impossible de charger l’image «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas un fichier bitmap</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Setup...</source>
+        <translation>Configurer…</translation>
+    </message>
+    <message>
+        <source>Set/add 1 min</source>
+        <translation>Régler/ajouter 1 min</translation>
+    </message>
+    <message>
+        <source>Set/add 1 minute to current timer</source>
+        <translation>Régler le minuteur sur 1 minute ou y ajouter 1 minute</translation>
+    </message>
+    <message>
+        <source>Set/add 10 min</source>
+        <translation>Régler/ajouter 10 min</translation>
+    </message>
+    <message>
+        <source>Set/add 10 minutes to current timer</source>
+        <translation>Régler le minuteur sur 10 minutes ou y ajouter 10 minutes</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour</source>
+        <translation>Régler/ajouter 1 h</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour to current timer</source>
+        <translation>Régler le minuteur sur 1 heure ou y ajouter 1 heure</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Mettre le minuteur en pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Démarrer le minuteur</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>Réinitialiser le minuteur</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>Sommaire…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit|Quits the application</source>
+        <translation>Quitter|Quitte l’application</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1 (en pause)</translation>
+    </message>
+    <message>
+        <source>ALARM! Time is up!</source>
+        <translation>ALARME&#xa0;! Le temps est écoulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Timer is stopped!</source>
+        <translation>Le minuteur est arrêté&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Failed to set data for value &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer la valeur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Failed to get data for value &quot;%1&quot;</source>
+        <translation>Impossible de lire la valeur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Invalid registry data type: &quot;%1&quot;</source>
+        <translation>Type de données non valide dans le registre&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture du flux</translation>
+    </message>
+    <message>
+        <source>Division by zero: the WAV header gives 0 bytes per second</source>
+        <translation>Division par zéro&#xa0;: l’en-tête WAV indique 0 octet par seconde</translation>
+    </message>
+    <message>
+        <source>Range check error: the WAV sound&apos;s playing time does not fit 32 bits (%1 bytes at %2 bytes per second)</source>
+        <translation>Erreur de plage&#xa0;: la durée du son WAV ne tient pas sur 32 bits (%1 octets à %2 octets par seconde)</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kestum %1 Setup</source>
+        <translation>Kestum %1 – Configuration</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help database &quot;HTMLHelpDatabase_main&quot; cannot find the file &quot;%1&quot;</source>
+        <translation>La base d’aide «&#xa0;HTMLHelpDatabase_main&#xa0;» ne trouve pas le fichier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for &quot;%1&quot;</source>
+        <translation>Aucun navigateur web n’a pu être lancé pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Le temps est écoulé&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>Tester le son…</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>Choose sound file...</source>
+        <translation>Choisir un fichier son…</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>Tester le son…</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Usage: %1 [-dN] [-hN] [-mN] [-sN]
+A countdown timer in the notification area. N is joined to its option and may
+have decimals (-h1.5); values above 0 add up and start the countdown at once.
+
+  -dN        days
+  -hN        hours
+  -mN        minutes
+  -sN        seconds
+  --help     show this text and exit
+  --version  show the version and exit
+
+Examples:
+  %1 -m5         five minutes
+  %1 -h1 -m30    an hour and a half
+</source>
+        <translation>Utilisation&#xa0;: %1 [-dN] [-hN] [-mN] [-sN]
+Un minuteur dans la zone de notification. N suit directement son option et peut
+avoir des décimales (-h1.5)&#xa0;; les valeurs supérieures à 0 s’additionnent et
+lancent aussitôt le compte à rebours.
+
+  -dN        jours
+  -hN        heures
+  -mN        minutes
+  -sN        secondes
+  --help     afficher ce texte et quitter
+  --version  afficher la version et quitter
+
+Exemples&#xa0;:
+  %1 -m5         cinq minutes
+  %1 -h1 -m30    une heure et demie
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a graphical desktop to show its icon, but %2.
+</source>
+        <translation>%1 a besoin d’un bureau graphique pour afficher son icône, mais %2.
+</translation>
+    </message>
+    <message>
+        <source>none could be opened</source>
+        <translation>aucun n’a pu être ouvert</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPage</name>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Timer is not active!</source>
+        <translation>Le minuteur n’est pas actif&#xa0;!</translation>
+    </message>
+</context>
+</TS>
