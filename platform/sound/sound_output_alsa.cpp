@@ -211,6 +211,7 @@ void RunDevice(const std::shared_ptr<DeviceLink> link, snd_pcm_format_t format, 
         }
     }
     if (pcm) {
+        Moved(*link);       // closing gets a stall limit of its own
         snd_pcm_drop(pcm);  // after a stop, what is still buffered is not heard
         snd_pcm_close(pcm);
     }
