@@ -11,8 +11,9 @@
 // "software\Kestum\quorle" is ~/.config/Kestum/quorle.conf and "Control Panel\Desktop" is
 // ~/.config/Control Panel/Desktop.conf; the section is an INI section. Writes replace the
 // file atomically under a lock on its folder, so a killed writer or a second copy of the
-// program never leaves a broken file; a write waits at most about two seconds for that
-// lock. Only regular files are read or replaced: a pipe, socket or device at the path or
+// program never leaves a broken file; a write waits for that lock while its holder is at
+// work (a minute at the most), and about two seconds for a holder that is stopped or stuck.
+// Only regular files are read or replaced: a pipe, socket or device at the path or
 // behind its link reads as a missing file and refuses a write. A link to a regular file is
 // written through and stays a link.
 

@@ -1,17 +1,22 @@
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <limits.h>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -24,13 +29,19 @@
 #include <QVariant>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "settings_store.h"
 
 namespace {
 
-// How long a write waits for another writer of the same settings folder.
+// How long a write waits for another writer of the same settings folder once that writer
+// has stopped getting on: a holder that long idle is stuck. One that is merely slow (a
+// loaded machine, a sanitizer) is waited for, up to kLockWaitLimit in all, so that even
+// one that never lets go cannot keep us for ever.
 constexpr auto kLockWait = std::chrono::seconds(2);
+constexpr auto kLockWaitLimit = std::chrono::seconds(60);
+constexpr auto kLockLookEvery = std::chrono::milliseconds(100);
 // A settings file is a few lines; anything much larger is not ours to load into memory.
 constexpr off_t kMaxFileSize = 16 << 20;
 
@@ -185,14 +196,83 @@ std::optional<std::string> RawPlainValue(const std::string& content, const std::
     return found;
 }
 
-// Serialises the program's writers of one settings folder with a kernel lock on the folder,
-// waited for at most kLockWait. QSettings' own "<file>.lock" survives a writer killed at the
-// wrong moment and then stalls the next write for 30 s; the kernel lock goes with its
-// process.
+// Whether the writer holding the folder lock is getting on: it is when it changed the
+// folder (QSettings makes and removes its "<file>.lock" and renames a new file over the old
+// one), when another writer took over, or when it was seen wanting to run (running,
+// waiting for a processor, or for the disk) at two looks in a row. The kernel names it in
+// /proc/locks. A holder stopped, or asleep waiting for something else, is stuck.
+class HolderActivity {
+public:
+    explicit HolderActivity(std::string folder) : folder_(std::move(folder)), last_(Look()) {}
+
+    // True when the holder got on since the last call.
+    bool Moved() {
+        const Seen now = Look();
+        const bool moved = now.place != last_.place || (now.busy && last_.busy);
+        last_ = now;
+        return moved;
+    }
+
+private:
+    struct Seen {
+        std::array<long long, 5> place{};  // the folder's times and the holder's process id
+        bool busy = false;
+    };
+
+    Seen Look() const {
+        Seen seen;
+        struct stat st;
+        if (::stat(folder_.c_str(), &st) != 0) return seen;
+        const long long holder = Holder(st);
+        seen.place = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec,
+                      holder};
+        seen.busy = holder > 0 && Busy(holder);
+        return seen;
+    }
+
+    // The process holding the flock() on the folder, 0 when the kernel does not say.
+    static long long Holder(const struct stat& folder) {
+        std::ifstream locks("/proc/locks");
+        char wanted[64];
+        std::snprintf(wanted, sizeof wanted, "%02x:%02x:%llu", major(folder.st_dev),
+                      minor(folder.st_dev), static_cast<unsigned long long>(folder.st_ino));
+        std::string line;
+        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF"; a waiter's line has "->".
+        while (std::getline(locks, line)) {
+            std::istringstream fields(line);
+            std::string number, kind, advisory, mode, pid, file;
+            if (!(fields >> number >> kind >> advisory >> mode >> pid >> file)) continue;
+            if (kind == "FLOCK" && mode == "WRITE" && file == wanted)
+                return std::atoll(pid.c_str());
+        }
+        return 0;
+    }
+
+    // Running or runnable (R), or in an uninterruptible wait, mostly the disk (D).
+    static bool Busy(long long pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text;
+        std::getline(stat, text);
+        // The command name may hold blanks and parentheses; the state follows it.
+        const std::size_t close = text.rfind(')');
+        if (close == std::string::npos || close + 2 >= text.size()) return false;
+        const char state = text[close + 2];
+        return state == 'R' || state == 'D';
+    }
+
+    const std::string folder_;
+    Seen last_;
+};
+
+// Serialises the program's writers of one settings folder with a kernel lock on the folder.
+// QSettings' own "<file>.lock" survives a writer killed at the wrong moment and then stalls
+// the next write for 30 s; the kernel lock goes with its process.
 //
 // A blocking flock() has no timeout, and polling with LOCK_NB starves: a busy writer takes
 // the lock again before the poller looks. So a helper thread waits in flock(), where the
 // kernel wakes it when the lock is free, and a lock it gets after we gave up is let go.
+// Meanwhile we watch the holder: the wait ends kLockWait after it last got on, however long
+// a slow writer, or a row of them, keeps the lock (kLockWaitLimit aside).
 class WriterLock {
 public:
     explicit WriterLock(const std::string& file) {
@@ -215,12 +295,23 @@ public:
             if (wait->abandoned || !wait->locked) ::close(fd);
             wait->changed.notify_all();
         }).detach();
+        HolderActivity holder(folder);
+        const auto start = std::chrono::steady_clock::now();
+        auto lastMoved = start;
         std::unique_lock<std::mutex> guard(wait->mutex);
-        if (wait->changed.wait_for(guard, kLockWait, [&] { return wait->done; })) {
-            if (wait->locked) fd_ = fd;
-        } else {
-            wait->abandoned = true;  // the helper closes the folder when flock() returns
+        while (!wait->changed.wait_for(guard, kLockLookEvery, [&] { return wait->done; })) {
+            guard.unlock();  // the helper may finish meanwhile; the next wait sees it
+            const bool moved = holder.Moved();
+            guard.lock();
+            if (wait->done) break;
+            const auto now = std::chrono::steady_clock::now();
+            if (moved) lastMoved = now;
+            if (now - lastMoved >= kLockWait || now - start >= kLockWaitLimit) {
+                wait->abandoned = true;  // the helper closes the folder when flock() returns
+                return;
+            }
         }
+        if (wait->locked) fd_ = fd;
     }
     ~WriterLock() {
         if (fd_ >= 0) ::close(fd_);

@@ -20,8 +20,10 @@ public:
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Plays the whole image (header included) and returns when the sound has ended. An
-    // image it cannot play gets something harmless instead; it never throws.
+    // Plays the whole image (header included) and returns when the sound has ended, or
+    // once the device has taken nothing for 2 s (the sound is then given up, said in one
+    // line on stderr). An image it cannot play gets something harmless instead; it never
+    // throws.
     virtual void play(SoundImage& image) = 0;
     // The same for an image held in memory.
     void playImage(const unsigned char* image, std::size_t size);

@@ -3,12 +3,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <sndfile.h>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -83,66 +90,232 @@ snd_pcm_format_t AlsaFormat(SampleKind kind) {
     return SND_PCM_FORMAT_S16;
 }
 
-// An open playback stream on "default", or nothing when there is no usable device.
-class Pcm {
-public:
-    Pcm(snd_pcm_format_t format, unsigned channels, unsigned rate, const std::atomic<bool>& stop)
-        : stop_(stop), maxWrite_(std::max(1u, rate / 20)) {
-        // Opened non-blocking so that a device held by another program cannot hang us.
-        if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
-            pcm_ = nullptr;
-            return;
+using Clock = std::chrono::steady_clock;
+
+// A device that takes nothing for this long has stalled (a sound server that stopped
+// answering): the sound is given up rather than the program held until it answers.
+constexpr auto kStallLimit = std::chrono::seconds(2);
+// The longest wait between two looks at a stop request.
+constexpr auto kLook = std::chrono::milliseconds(50);
+
+// What a sound's caller shares with its device thread. Every ALSA call of a sound runs on
+// that thread, because behind "default" may be a plugin that waits for its sound server
+// without a time limit, non-blocking stream or not: when opening, starting, draining and
+// closing. The caller only ever waits with a time limit; once it has gone, the device thread
+// ends by itself when the library lets it, and owns all it touches until then.
+struct DeviceLink {
+    enum class State { Opening, Missing, Refused, Ready, Ended };
+    std::mutex mutex;
+    std::condition_variable changed;
+    State state = State::Opening;
+    std::vector<unsigned char> frames;       // handed over and not taken yet
+    bool last = false;                       // nothing follows: play it out and end
+    bool abandoned = false;                  // the caller has gone: end as soon as possible
+    Clock::time_point moved = Clock::now();  // when the device last got on
+};
+
+void Moved(DeviceLink& link) {
+    const std::lock_guard<std::mutex> lock(link.mutex);
+    link.moved = Clock::now();
+    link.changed.notify_all();
+}
+
+bool Abandoned(DeviceLink& link) {
+    const std::lock_guard<std::mutex> lock(link.mutex);
+    return link.abandoned;
+}
+
+// Writes the frames without ever blocking: while the device is full it waits for room at
+// most kLook at a time, and looks whether the caller has gone.
+bool WriteAll(DeviceLink& link, snd_pcm_t* pcm, const std::vector<unsigned char>& frames,
+              std::size_t frameBytes) {
+    const unsigned char* p = frames.data();
+    auto count = static_cast<snd_pcm_uframes_t>(frames.size() / frameBytes);
+    while (count > 0) {
+        if (Abandoned(link)) return false;
+        const snd_pcm_sframes_t n = snd_pcm_writei(pcm, p, count);
+        if (n == -EAGAIN || n == 0) {
+            const int waited = snd_pcm_wait(pcm, static_cast<int>(kLook.count()));
+            if (waited < 0 && snd_pcm_recover(pcm, waited, 1) < 0) return false;
+            continue;
         }
-        opened_ = true;
+        if (n < 0) {
+            if (snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0) return false;
+            continue;
+        }
+        p += static_cast<std::size_t>(n) * frameBytes;
+        count -= static_cast<snd_pcm_uframes_t>(n);
+        Moved(link);
+    }
+    return true;
+}
+
+// Waits until what was written has been heard. A non-blocking drain only starts the end:
+// the stream stays DRAINING until then, and its shrinking delay is the device getting on.
+void PlayOut(DeviceLink& link, snd_pcm_t* pcm) {
+    if (snd_pcm_drain(pcm) != -EAGAIN) return;
+    snd_pcm_sframes_t before = -1;
+    while (snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING) {
+        snd_pcm_sframes_t delay = 0;
+        if (snd_pcm_delay(pcm, &delay) == 0 && delay != before) {
+            before = delay;
+            Moved(link);
+        }
+        std::unique_lock<std::mutex> lock(link.mutex);
+        if (link.changed.wait_for(lock, kLook, [&] { return link.abandoned; })) return;
+    }
+}
+
+// The device thread: opens "default" for the format, then plays what the caller hands over.
+void RunDevice(const std::shared_ptr<DeviceLink> link, snd_pcm_format_t format, unsigned channels,
+               unsigned rate, std::size_t frameBytes) {
+    using State = DeviceLink::State;
+    snd_pcm_t* pcm = nullptr;
+    State opened = State::Missing;
+    // Opened non-blocking so that a device held by another program cannot hang us.
+    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+        pcm = nullptr;
+    } else {
         // Half a second of buffer: a player held up that long by a busy machine still
-        // plays on without a gap. Nothing waits on it: writing fills it at once, so the
-        // sound starts as soon as it is written, and Drain returns as it ends.
-        if (snd_pcm_nonblock(pcm_, 0) < 0 ||
-            snd_pcm_set_params(pcm_, format, SND_PCM_ACCESS_RW_INTERLEAVED, channels, rate, 1,
-                               500000) < 0) {
-            snd_pcm_close(pcm_);
-            pcm_ = nullptr;
+        // plays on without a gap. Writing fills it at once, so the sound starts as soon as
+        // it is written.
+        opened = snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, channels, rate, 1,
+                                    500000) < 0
+                     ? State::Refused
+                     : State::Ready;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(link->mutex);
+        link->state = opened;
+        link->moved = Clock::now();
+        link->changed.notify_all();
+    }
+    std::vector<unsigned char> frames;
+    while (opened == State::Ready) {
+        bool last = false;
+        {
+            // The caller always hands more over, says that was the last, or goes.
+            std::unique_lock<std::mutex> lock(link->mutex);
+            link->changed.wait(
+                lock, [&] { return !link->frames.empty() || link->last || link->abandoned; });
+            if (link->abandoned) break;
+            frames.swap(link->frames);
+            link->frames.clear();
+            last = link->last;
+            link->moved = Clock::now();
+            link->changed.notify_all();
+        }
+        if (!WriteAll(*link, pcm, frames, frameBytes)) break;
+        if (last) {
+            PlayOut(*link, pcm);
+            break;
         }
     }
-    ~Pcm() {
-        if (!pcm_) return;
-        if (stop_) snd_pcm_drop(pcm_);  // what is still buffered is not heard
-        snd_pcm_close(pcm_);
+    if (pcm) {
+        Moved(*link);       // closing gets a stall limit of its own
+        snd_pcm_drop(pcm);  // after a stop, what is still buffered is not heard
+        snd_pcm_close(pcm);
     }
-    Pcm(const Pcm&) = delete;
-    Pcm& operator=(const Pcm&) = delete;
+    const std::lock_guard<std::mutex> lock(link->mutex);
+    link->state = State::Ended;
+    link->moved = Clock::now();
+    link->changed.notify_all();
+}
 
-    explicit operator bool() const { return pcm_ != nullptr; }
-    // A device was there, whether or not it took the format.
-    bool DeviceFound() const { return opened_; }
+// One sound on "default" as its caller sees it: every wait looks at the stop request at
+// least every kLook, and gives the sound up once the device has not got on for kStallLimit.
+class Playback {
+public:
+    using State = DeviceLink::State;
 
-    // Writes all frames, blocking while the device's buffer is full. False on a fault
-    // that recovery cannot mend, and once a stop is asked for: the frames go in pieces of
-    // at most 50 ms, so that a stop is seen soon.
-    bool Write(const void* frames, snd_pcm_uframes_t count, std::size_t frameBytes) {
-        const auto* p = static_cast<const unsigned char*>(frames);
-        while (count > 0) {
+    Playback(snd_pcm_format_t format, unsigned channels, unsigned rate, std::size_t frameBytes,
+             const std::atomic<bool>& stop)
+        : link_(std::make_shared<DeviceLink>()), stop_(stop) {
+        try {
+            std::thread(RunDevice, link_, format, channels, rate, frameBytes).detach();
+        } catch (const std::system_error&) {
+            link_->state = State::Ended;
+        }
+    }
+    ~Playback() {
+        const std::lock_guard<std::mutex> lock(link_->mutex);
+        link_->abandoned = true;
+        link_->changed.notify_all();
+    }
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    // Ready, Missing (no device), Refused (the device would not take the format), or Ended
+    // when the device did not answer or a stop was asked for.
+    State Open() {
+        std::unique_lock<std::mutex> lock(link_->mutex);
+        if (!Wait(lock, [&] { return link_->state != State::Opening; })) return State::Ended;
+        return link_->state;
+    }
+
+    // Hands the frames over (taking their buffer); false once the sound is over.
+    bool Write(std::vector<unsigned char>& frames) {
+        std::unique_lock<std::mutex> lock(link_->mutex);
+        if (!Wait(lock, [&] { return link_->frames.empty() || link_->state == State::Ended; }) ||
+            link_->state == State::Ended)
+            return false;
+        link_->frames.swap(frames);
+        link_->changed.notify_all();
+        return true;
+    }
+
+    // Returns once everything handed over has been heard and the device is closed.
+    void Finish() {
+        std::unique_lock<std::mutex> lock(link_->mutex);
+        link_->last = true;
+        link_->changed.notify_all();
+        Wait(lock, [&] { return link_->state == State::Ended; });
+    }
+
+private:
+    template <typename Ready>
+    bool Wait(std::unique_lock<std::mutex>& lock, Ready ready) {
+        while (!ready()) {
             if (stop_) return false;
-            snd_pcm_sframes_t n = snd_pcm_writei(pcm_, p, std::min(count, maxWrite_));
-            if (n < 0) {
-                if (snd_pcm_recover(pcm_, static_cast<int>(n), 1) < 0) return false;
-                continue;
+            if (Clock::now() - link_->moved >= kStallLimit) {
+                std::fprintf(stderr,
+                             "quorle: the sound is given up: the sound device has taken "
+                             "nothing for %lld s\n",
+                             static_cast<long long>(kStallLimit.count()));
+                return false;
             }
-            p += static_cast<std::size_t>(n) * frameBytes;
-            count -= static_cast<snd_pcm_uframes_t>(n);
+            link_->changed.wait_for(lock, kLook);
         }
         return true;
     }
 
-    // Returns once everything written has been heard.
-    void Drain() { snd_pcm_drain(pcm_); }
-
-private:
-    snd_pcm_t* pcm_ = nullptr;
-    bool opened_ = false;
+    const std::shared_ptr<DeviceLink> link_;
     const std::atomic<bool>& stop_;
-    const snd_pcm_uframes_t maxWrite_;
 };
+
+// Plays the frames next() puts into its buffer until it returns false. False when a device
+// exists but would not take the format; with no device at all nothing happens.
+template <typename Next>
+bool Play(snd_pcm_format_t format, unsigned channels, unsigned rate, std::size_t frameBytes,
+          const std::atomic<bool>& stop, Next next) {
+    Playback playback(format, channels, rate, frameBytes, stop);
+    switch (playback.Open()) {
+        case Playback::State::Missing:
+        case Playback::State::Ended:
+            return true;
+        case Playback::State::Refused:
+            return false;
+        case Playback::State::Opening:
+        case Playback::State::Ready:
+            break;
+    }
+    std::vector<unsigned char> frames;
+    while (next(frames)) {
+        if (!playback.Write(frames)) return true;
+    }
+    playback.Finish();
+    return true;
+}
 
 // The stand-in for a sound that cannot be played: a short two-tone beep.
 void PlayBeep(const std::atomic<bool>& stop) {
@@ -156,9 +329,14 @@ void PlayBeep(const std::atomic<bool>& stop) {
         const double fade = std::min({1.0, i / 200.0, (kFrames - i) / 200.0});
         tone[i] = static_cast<short>(8000.0 * fade * std::sin(2 * std::numbers::pi * hz * t));
     }
-    Pcm pcm(SND_PCM_FORMAT_S16, 1, kRate, stop);
-    if (!pcm) return;
-    if (pcm.Write(tone.data(), tone.size(), sizeof(short))) pcm.Drain();
+    bool given = false;
+    Play(SND_PCM_FORMAT_S16, 1, kRate, sizeof(short), stop, [&](std::vector<unsigned char>& out) {
+        if (given) return false;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(tone.data());
+        out.assign(bytes, bytes + tone.size() * sizeof(short));
+        given = true;
+        return true;
+    });
 }
 
 // libsndfile, opened when the first sound plays rather than at start: it brings the
@@ -212,19 +390,18 @@ sf_count_t ReadFrames(const SndFileLibrary& lib, SNDFILE* file, Sample* out, sf_
 template <typename Sample>
 bool Stream(const SndFileLibrary& lib, SNDFILE* file, const SF_INFO& info, snd_pcm_format_t format,
             const std::atomic<bool>& stop) {
-    Pcm pcm(format, static_cast<unsigned>(info.channels), static_cast<unsigned>(info.samplerate),
-            stop);
-    if (!pcm) return !pcm.DeviceFound();
     constexpr sf_count_t kBlock = 4096;
     std::vector<Sample> block(static_cast<std::size_t>(kBlock * info.channels));
     const std::size_t frameBytes = sizeof(Sample) * static_cast<std::size_t>(info.channels);
-    for (;;) {
-        const sf_count_t got = ReadFrames(lib, file, block.data(), kBlock);
-        if (got <= 0) break;
-        if (!pcm.Write(block.data(), static_cast<snd_pcm_uframes_t>(got), frameBytes)) return true;
-    }
-    pcm.Drain();
-    return true;
+    return Play(format, static_cast<unsigned>(info.channels),
+                static_cast<unsigned>(info.samplerate), frameBytes, stop,
+                [&](std::vector<unsigned char>& out) {
+                    const sf_count_t got = ReadFrames(lib, file, block.data(), kBlock);
+                    if (got <= 0) return false;
+                    const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
+                    out.assign(bytes, bytes + static_cast<std::size_t>(got) * frameBytes);
+                    return true;
+                });
 }
 
 class AlsaOutput final : public SoundOutput {

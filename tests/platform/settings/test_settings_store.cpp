@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -172,12 +173,9 @@ TEST_F(SettingsStoreTest, WithoutAnAbsoluteConfigHomeTheStoreUsesDotConfigInHome
 
 // --- Files that are not the store's to replace --------------------------------------
 
-// Runs action in a child process and returns its exit code, or nothing when it has not
-// ended within a generous deadline (it is then killed), so that a hang fails the case
-// instead of stalling the suite.
-std::optional<int> InChild(const std::function<int()>& action) {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(action());
+// The exit code of child pid, or nothing when it has not ended within a generous deadline
+// (it is then killed).
+std::optional<int> ExitCode(pid_t pid) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -189,6 +187,15 @@ std::optional<int> InChild(const std::function<int()>& action) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// Runs action in a child process and returns its exit code, or nothing when it has not
+// ended within a generous deadline (it is then killed), so that a hang fails the case
+// instead of stalling the suite.
+std::optional<int> InChild(const std::function<int()>& action) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(action());
+    return ExitCode(pid);
 }
 
 // 0: written; 1: refused with the store's own error; 2: anything else.
@@ -309,6 +316,83 @@ TEST_F(HostileFileTest, AWriteWaitsForAHeldFolderLockOnlyBrieflyThenFails) {
     close(fd);
     EXPECT_EQ(TryWrite("new.wav"), 0);
     EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "new.wav");
+}
+
+// A process holding the folder lock that keeps working (spins) or is stopped.
+pid_t HoldFolderLock(const std::string& folder, bool working) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+        if (!working) raise(SIGSTOP);
+        // Busy for ever; each volatile read is an access the loop may not drop.
+        volatile unsigned long spin = 0;
+        while (spin == 0) {
+        }
+    }
+    return pid;
+}
+
+// Whether the kernel lists a flock() on path, one granted or, with waiting, one waited for.
+bool FlockListed(const std::string& path, bool waiting) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    char file[64];
+    std::snprintf(file, sizeof file, ":%llu ", static_cast<unsigned long long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line))
+        if (line.find(" FLOCK ") != std::string::npos && line.find(file) != std::string::npos &&
+            (line.find("->") != std::string::npos) == waiting)
+            return true;
+    return false;
+}
+
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// The bound on the lock is for a stuck holder. One that keeps working however long (a
+// loaded machine, a row of writers) is waited for; a stopped one fails the write soon.
+TEST_F(HostileFileTest, AWriteWaitsForAWorkingLockHolderButNotForAStoppedOne) {
+    struct Case {
+        const char* what;
+        bool working;
+        int result;  // as TryWrite gives it
+        const char* stored;
+    };
+    for (const Case& c :
+         {Case{"working", true, 0, "new.wav"}, Case{"stopped", false, 1, "kept.wav"}}) {
+        SCOPED_TRACE(c.what);
+        SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "kept.wav");
+        const pid_t holder = HoldFolderLock(folder_, c.working);
+        ASSERT_GT(holder, 0);
+        ASSERT_TRUE(WaitUntil([&] { return FlockListed(folder_, false); }));
+        int status = 0;
+        if (!c.working) {
+            ASSERT_EQ(waitpid(holder, &status, WUNTRACED), holder);
+        }
+
+        const pid_t writer = fork();
+        if (writer == 0) _exit(TryWrite("new.wav"));
+        if (c.working) {
+            // Held past the bound after the writer started waiting, then let go.
+            EXPECT_TRUE(WaitUntil([&] { return FlockListed(folder_, true); }));
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            kill(holder, SIGKILL);
+        }
+        const std::optional<int> result = ExitCode(writer);
+        kill(holder, SIGKILL);
+        waitpid(holder, &status, 0);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), c.stored);
+    }
 }
 
 TEST_F(HostileFileTest, ALinkToARegularFileIsWrittenThroughAndStaysALink) {

@@ -10,6 +10,7 @@
 #include <random>
 #include <sndfile.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -220,6 +221,46 @@ TEST_F(SoundOutputTest, NoDeviceIsQuietAndDoesNotWait) {
     EXPECT_EQ(out, "");
     // Not played in real time: far less than the sound's ten seconds.
     EXPECT_LT(took, std::chrono::seconds(5));
+}
+
+// A device that takes a buffer's worth and then nothing, as a stopped sound server does:
+// the sound is given up with one line on stderr, whether the stall comes while it is
+// written or while it plays out; a stop during the stall ends it without that line.
+TEST_F(SoundOutputTest, AStalledDeviceIsGivenUpAndAStopEndsTheWait) {
+    const fs::path taken = dir_ / "taken";
+    UseConfig("pcm_type.stalled { lib \"" STALLED_PCM
+              "\" }\n"
+              "pcm.!default { type stalled taken \"" +
+              taken.string() + "\" }\n");
+    const std::string givenUp =
+        "quorle: the sound is given up: the sound device has taken nothing for 2 s\n";
+    struct Case {
+        const char* what;
+        int frames;  // more than the device's half second, or less
+        bool stop;
+        std::string err;
+    };
+    for (const Case& c : {Case{"stalled while written", 5 * 44100, false, givenUp},
+                          Case{"stalled while played out", 44100 / 5, false, givenUp},
+                          Case{"stopped in the stall", 5 * 44100, true, ""}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(taken);
+        const Bytes image =
+            MakeImage(SF_FORMAT_PCM_16, 1, 44100, std::vector<float>(c.frames, 0.25f));
+        const auto output = createSystemSoundOutput();
+        // Once the device has taken frames, the writer is about to wait for it.
+        std::thread stopper([&] {
+            while (c.stop && !fs::exists(taken))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (c.stop) output->stop();
+        });
+        ::testing::internal::CaptureStderr();
+        output->playImage(image.data(), image.size());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        stopper.join();
+        EXPECT_EQ(err, c.err);
+        EXPECT_TRUE(fs::exists(taken));
+    }
 }
 
 }  // namespace
