@@ -17,6 +17,9 @@
 #include "gui/mainwindow.h"
 #include "gui/setupdialog.h"
 #include "gui/stopwatch.h"
+#ifndef _WIN32
+#include "gui/timerdbus.h"
+#endif
 #include "sound_output.h"
 
 namespace {
@@ -76,6 +79,11 @@ int main(int argc, char* argv[]) {
         reportError(e.what());
         return 1;
     }
+#ifndef _WIN32
+    // Scripts and shortcuts drive the timer over the session bus.
+    TimerDBus timerBus(*mainWindow);
+    timerBus.registerOnSessionBus();
+#endif
     // exec() would forget a quit asked for before it runs.
     const int rc = quitRequested() ? 0 : QApplication::exec();
     sessionExit.run();

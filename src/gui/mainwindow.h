@@ -17,6 +17,7 @@
 
 class AboutBox;
 class Actions;
+class AlarmNotification;
 class FileNameEdit;
 class QMenu;
 class QPushButton;
@@ -58,6 +59,11 @@ public:
     void trayClicked();
     void trayDoubleClicked();
 
+signals:
+    // The countdown has written its outputs anew (every refresh, the alarm's before its sound).
+    void refreshed();
+
+public:
     // The help database's base location, relative to the working directory.
     QString helpBaseUrl = QStringLiteral("file://../html");
     // Opens an address with the desktop's default handler; tests record instead.
@@ -80,6 +86,7 @@ private:
 
     // CountdownOutputs
     void setTickEnabled(bool enabled) override;
+    void scheduleEnd(std::optional<std::chrono::milliseconds> in) override;
     void setCommandsEnabled(bool pause, bool start, bool reset) override;
     void setDigitColour(Rgb colour) override;
     void setDigits(const std::string& days, const std::string& hours, const std::string& minutes,
@@ -96,6 +103,8 @@ private:
     QMenu* trayMenu_;
     TrayIcon* tray_;
     QTimer* tickTimer_;
+    QTimer* endTimer_;
+    AlarmNotification* alarmNotification_;
     std::unique_ptr<AboutBox> aboutBox_;
     // Built at start: the sound path is shown there whether or not the window was shown.
     FileNameEdit* soundEdit_;
