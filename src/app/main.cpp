@@ -1,5 +1,6 @@
 // Pendly: a countdown timer in the notification area.
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 
+#include "app/processage.h"
 #include "app/quitsignals.h"
 #include "app/sessionexit.h"
 #include "app/startoptions.h"
@@ -46,6 +48,8 @@ void reportOrPrint(const std::string& message) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The command line's span counts from the launch, start-up included.
+    const std::chrono::milliseconds launched = MainWindow::systemClock().now() - processAge();
     if (const std::optional<int> rc = handleStartOptions(argc, argv)) return *rc;
     installQuitSignals();
     QApplication app(argc, argv);
@@ -74,15 +78,14 @@ int main(int argc, char* argv[]) {
         mainWindow.reset();
     });
     try {
-        mainWindow->start(arguments);
+        mainWindow->start(arguments, launched);
     } catch (const std::exception& e) {
         reportError(e.what());
         return 1;
     }
 #ifndef _WIN32
-    // Scripts and shortcuts drive the timer over the session bus.
-    TimerDBus timerBus(*mainWindow);
-    timerBus.registerOnSessionBus();
+    // Scripts and shortcuts drive the timer over the session bus; it goes with the window.
+    (new TimerDBus(*mainWindow, mainWindow.get()))->registerOnSessionBus();
 #endif
     // exec() would forget a quit asked for before it runs.
     const int rc = quitRequested() ? 0 : QApplication::exec();

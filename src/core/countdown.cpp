@@ -74,7 +74,8 @@ void Countdown::clear() {
     refresh(CountdownState::Inactive);
 }
 
-void Countdown::startFromCommandLine(const std::vector<std::string>& arguments) {
+void Countdown::startFromCommandLine(const std::vector<std::string>& arguments,
+                                     std::optional<milliseconds> launched) {
     if (arguments.empty()) return;
     static const struct {
         const char* option;
@@ -84,7 +85,11 @@ void Countdown::startFromCommandLine(const std::vector<std::string>& arguments) 
         const double value = optionValue(o.option, arguments);
         if (value > 0) add(value * o.seconds);
     }
-    if (remaining_ > milliseconds(0)) beginCount();
+    if (remaining_ > milliseconds(0)) {
+        beginCount();
+        // Start-up's own time is part of the span; a clock set back meanwhile is ignored.
+        if (launched) end_ -= std::clamp(clock_.now() - *launched, milliseconds(0), remaining_);
+    }
     refresh(remaining_ > milliseconds(0) ? CountdownState::Active : CountdownState::Inactive);
 }
 

@@ -74,8 +74,11 @@ public:
     // Start-up: inactive, nothing set, "Timer is stopped!".
     void clear();
     // Start-up's command line: adds -d, -h, -m and -s that are above 0, then counts or
-    // stays stopped. An empty command line changes nothing.
-    void startFromCommandLine(const std::vector<std::string>& arguments);
+    // stays stopped. An empty command line changes nothing. The span counts from
+    // launched, the moment the program began, where given: the alarm of `-s3` comes three
+    // seconds after the command, not three seconds after the program has started up.
+    void startFromCommandLine(const std::vector<std::string>& arguments,
+                              std::optional<std::chrono::milliseconds> launched = {});
 
     // The Set/add commands: adds to the running span, or to a paused one, or replaces
     // an expired one, and counts.

@@ -132,10 +132,11 @@ void MainWindow::createActions() {
     on(actions_->quit, [] { QCoreApplication::quit(); });
 }
 
-void MainWindow::start(const std::vector<std::string>& arguments) {
+void MainWindow::start(const std::vector<std::string>& arguments,
+                       std::optional<std::chrono::milliseconds> launched) {
     aboutBox_ = std::make_unique<AboutBox>();
     countdown_.clear();
-    countdown_.startFromCommandLine(arguments);
+    countdown_.startFromCommandLine(arguments, launched);
 }
 
 void MainWindow::finish() { aboutBox_.reset(); }

@@ -42,7 +42,9 @@ public:
 
     // Start-up once the windows exist: the about box, the cleared countdown and the
     // command line's span. finish runs after the event loop has ended.
-    void start(const std::vector<std::string>& arguments);
+    // launched: when the program began, from which the command line's span counts.
+    void start(const std::vector<std::string>& arguments,
+               std::optional<std::chrono::milliseconds> launched = {});
     void finish();
 
     // Builds the pages, the tab widget and the OK button now; the window does it by itself

@@ -406,6 +406,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 123}),
     [](const testing::TestParamInfo<RestartCase>& info) { return info.param.name; });
 
+TEST_F(EngineTest, TheCommandLineSpanCountsFromTheLaunch) {
+    const auto launched = clock.time;
+    clock.Advance(0.25);  // start-up
+    engine.startFromCommandLine({"-s3"}, launched);
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(2750));
+    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 3}));
+    engine.restart();  // the span itself is the full three seconds
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(3000));
+
+    // A start-up longer than the span raises the alarm at once; a clock set back meanwhile
+    // takes nothing off.
+    for (const double startUp : {5.0, -60.0}) {
+        engine.reset();
+        const auto since = clock.time;
+        clock.Advance(startUp);
+        engine.startFromCommandLine({"-s3"}, since);
+        EXPECT_EQ(engine.state(), startUp > 0 ? CountdownState::Alarm : CountdownState::Active);
+        if (startUp < 0) {
+            EXPECT_EQ(out.endIn, std::chrono::milliseconds(3000));
+        }
+    }
+}
+
 TEST_F(EngineTest, RestartWithNothingEverStartedChangesNothing) {
     PausedWith(30);
     const auto calls = out.calls.size();
