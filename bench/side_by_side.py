@@ -5,7 +5,11 @@ private desktop with a tray (tests/e2e/harness.py):
 - instructions from start until idle 3 s after the icon is in the tray (callgrind);
 - instructions over 30 s of counting a five-minute span (callgrind, counters zeroed once the
   icon is in the tray and the count has settled);
-- resident memory when idle (/proc, without valgrind), and the wake-ups of 10 idle seconds;
+- resident memory when idle (/proc, without valgrind), and the wake-ups of 10 idle seconds,
+  also while paused (Pendly, paused over its D-Bus interface);
+- how late the alarm comes: from the spawn of a three-second timer to its Notify on the
+  desktop's notification service (the stand-in of tests/e2e/notifications.py), minus the
+  three seconds, LATE_RUNS times each;
 - where Pendly's start-up instructions go: its first ten functions, inclusive.
 
 Instruction counts do not move with the machine's load; they vary by a few per cent from run
@@ -19,6 +23,7 @@ import glob
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -30,6 +35,8 @@ from harness import DesktopSession, end  # noqa: E402
 SETTLE = 3        # seconds of idle after the icon is in the tray
 COUNTING = 30     # seconds of counting measured
 UNDER_VALGRIND = 180  # how long a program may take to reach the tray under callgrind
+LATE_RUNS = 5
+LATE_SPAN = 3     # seconds the timers of the lateness runs count
 
 
 def status(pid, key):
@@ -131,6 +138,37 @@ def idle_figures(argv):
             return status(proc.pid, "VmRSS") / 1000.0, wakeups(proc.pid) - before
 
 
+def paused_wakeups(argv):
+    """Wake-ups over 10 s of a span paused over the D-Bus interface."""
+    with DesktopSession() as session:
+        with session.program(argv + ["-m5"], cwd=os.path.dirname(argv[0]),
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as proc:
+            session.tray_icon_window(proc.pid, timeout=30)
+            name = "org.example.pendly.instance%d" % proc.pid
+            call = session.run(["timeout", "10", "gdbus", "call", "--session", "--dest", name,
+                                "--object-path", "/org/example/pendly", "--method",
+                                "org.example.pendly.Timer.Pause"])
+            if call.returncode != 0:
+                return None
+            time.sleep(SETTLE)
+            before = wakeups(proc.pid)
+            time.sleep(10)
+            return wakeups(proc.pid) - before
+
+
+def lateness(argv):
+    """Milliseconds from spawn to the alarm's Notify beyond LATE_SPAN, one per run."""
+    late = []
+    for _ in range(LATE_RUNS):
+        with DesktopSession(tray="statusnotifier", notifications="plain") as session:
+            spawned = time.time()
+            with session.program(argv, cwd=os.path.dirname(argv[0]), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL):
+                sent = session.notifications.wait_for(1, timeout=LATE_SPAN + 30)
+                late.append((sent[0]["time"] - spawned - LATE_SPAN) * 1000.0)
+    return late
+
+
 def top_functions(path, count=10):
     """The first functions by inclusive instructions, below the program's entry."""
     out = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", path],
@@ -177,8 +215,11 @@ def main():
     b_start, _ = start_instructions(bare, out_dir, "bare")
     q_count = counting_instructions(quorle + ["-m5"], out_dir, "pendly")
     q_rss, q_wake = idle_figures(quorle)
+    q_paused = paused_wakeups(quorle)
     b_rss, _ = idle_figures(bare)
+    q_late = lateness(quorle + ["-s%d" % LATE_SPAN])
     if tea:
+        t_late = lateness(tea + ["-t", str(LATE_SPAN)])
         t_start, _ = start_instructions(tea, out_dir, "kteatime")
         t_count = counting_instructions(tea + ["-t", "300"], out_dir, "kteatime")
         t_rss, _ = idle_figures(tea)
@@ -194,6 +235,13 @@ def main():
     print("| resident memory, idle | %.1f MB | %.1f MB | %s |" % (
         q_rss, b_rss, "%.1f MB (Pendly %.2fx)" % (t_rss, q_rss / t_rss) if tea else "-"))
     print("| wake-ups over 10 s idle | %d | | |" % q_wake)
+    print("| wake-ups over 10 s paused | %s | | |" % ("-" if q_paused is None else q_paused))
+    late_row = "| alarm after its moment, median of %d (`-s%d`), ms | %.0f (%s) | | %s |"
+    print(late_row % (LATE_RUNS, LATE_SPAN, statistics.median(q_late),
+                      " ".join("%.0f" % x for x in q_late),
+                      "%.0f (Pendly %.2fx)" % (statistics.median(t_late),
+                                               statistics.median(q_late)
+                                               / statistics.median(t_late)) if tea else "-"))
     print()
     print("Pendly's start-up, first ten functions by inclusive instructions:")
     for n, fn in top_functions(q_file):

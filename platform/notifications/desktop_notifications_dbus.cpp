@@ -35,8 +35,12 @@ public:
         if (!bus.isConnected() || !bus.interface()) return false;
         // A service that is only activatable would be started by the first call; one that
         // runs already is what a desktop with notifications has.
-        const QDBusReply<bool> registered =
-            bus.interface()->isServiceRegistered(QString::fromLatin1(kService));
+        // Asked with the same bound as every other call (QtDBus waits 25 s by default).
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+        call << QString::fromLatin1(kService);
+        const QDBusReply<bool> registered = bus.call(call, QDBus::Block, kCallTimeoutMs);
         return registered.isValid() && registered.value();
     }
 

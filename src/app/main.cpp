@@ -1,5 +1,6 @@
 // Pendly: a countdown timer in the notification area.
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 
+#include "app/processage.h"
 #include "app/quitsignals.h"
 #include "app/sessionexit.h"
 #include "app/startoptions.h"
@@ -19,6 +21,9 @@
 #include "gui/setupdialog.h"
 #include "gui/stopwatch.h"
 #include "gui/translations.h"
+#ifndef _WIN32
+#include "gui/timerdbus.h"
+#endif
 #include "sound_output.h"
 
 namespace {
@@ -45,6 +50,8 @@ void reportOrPrint(const std::string& message) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The command line's span counts from the launch, start-up included.
+    const std::chrono::milliseconds launched = MainWindow::systemClock().now() - processAge();
     loadTranslations();  // --help is answered before the application exists
     if (const std::optional<int> rc = handleStartOptions(argc, argv)) return *rc;
     installQuitSignals();
@@ -75,11 +82,15 @@ int main(int argc, char* argv[]) {
         mainWindow.reset();
     });
     try {
-        mainWindow->start(arguments);
+        mainWindow->start(arguments, launched);
     } catch (const std::exception& e) {
         reportError(e.what());
         return 1;
     }
+#ifndef _WIN32
+    // Scripts and shortcuts drive the timer over the session bus; it goes with the window.
+    (new TimerDBus(*mainWindow, mainWindow.get()))->registerOnSessionBus();
+#endif
     // exec() would forget a quit asked for before it runs.
     const int rc = quitRequested() ? 0 : QApplication::exec();
     sessionExit.run();

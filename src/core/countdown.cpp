@@ -34,10 +34,36 @@ void Countdown::add(double seconds) {
     const milliseconds now = clock_.now();
     if (state_ == CountdownState::Active) {
         end_ = now + clampSpan(end_ + amount - now);
+        started_ = clampSpan(started_ + amount);
         return;
     }
-    remaining_ = clampSpan(remaining_ > milliseconds(0) ? remaining_ + amount : amount);
+    const bool extend = remaining_ > milliseconds(0);
+    remaining_ = clampSpan(extend ? remaining_ + amount : amount);
     end_ = now + remaining_;
+    if (extend && paused_) {
+        started_ = clampSpan(started_ + amount);
+    } else {
+        paused_ = false;  // a new span, not the paused one
+    }
+}
+
+bool Countdown::fits(double seconds) const {
+    if (std::isnan(seconds)) return false;
+    const double amount = seconds * 1000.0;
+    double span = amount;
+    if (state_ == CountdownState::Active) {
+        span = static_cast<double>((end_ - clock_.now()).count()) + amount;
+    } else if (remaining_ > milliseconds(0)) {
+        span = static_cast<double>(remaining_.count()) + amount;
+    }
+    // Whole seconds as the hint rounds them.
+    return std::abs(span) < (kMaxWholeSeconds + 0.5) * 1000.0;
+}
+
+// A verb starts counting: a paused span resumes, any other is the span last started.
+void Countdown::beginCount() {
+    if (!paused_) started_ = remaining_;
+    paused_ = false;
 }
 
 void Countdown::clear() {
@@ -46,7 +72,8 @@ void Countdown::clear() {
     refresh(CountdownState::Inactive);
 }
 
-void Countdown::startFromCommandLine(const std::vector<std::string>& arguments) {
+void Countdown::startFromCommandLine(const std::vector<std::string>& arguments,
+                                     std::optional<milliseconds> launched) {
     if (arguments.empty()) return;
     static const struct {
         const char* option;
@@ -56,25 +83,45 @@ void Countdown::startFromCommandLine(const std::vector<std::string>& arguments) 
         const double value = optionValue(o.option, arguments);
         if (value > 0) add(value * o.seconds);
     }
+    if (remaining_ > milliseconds(0)) {
+        beginCount();
+        // Start-up's own time is part of the span; a clock set back meanwhile is ignored.
+        if (launched) end_ -= std::clamp(clock_.now() - *launched, milliseconds(0), remaining_);
+    }
     refresh(remaining_ > milliseconds(0) ? CountdownState::Active : CountdownState::Inactive);
 }
 
 void Countdown::addAndStart(double seconds) {
     add(seconds);
+    if (state_ != CountdownState::Active) beginCount();
     refresh(CountdownState::Active);
 }
 
 void Countdown::start() {
     end_ = clock_.now() + remaining_;
+    beginCount();
     refresh(CountdownState::Active);
 }
 
-void Countdown::pause() { refresh(CountdownState::Inactive); }
+void Countdown::pause() {
+    paused_ = state_ == CountdownState::Active;
+    refresh(CountdownState::Inactive);
+    if (remaining_ <= milliseconds(0)) paused_ = false;
+}
 
 void Countdown::reset() {
+    paused_ = false;
     end_ = clock_.now();
     remaining_ = milliseconds(-1);
     refresh(CountdownState::Inactive);
+}
+
+void Countdown::restart() {
+    if (started_ <= milliseconds(0)) return;
+    paused_ = false;
+    remaining_ = started_;
+    end_ = clock_.now() + started_;
+    refresh(CountdownState::Active);
 }
 
 void Countdown::nudge(double seconds) {
@@ -97,6 +144,11 @@ void Countdown::refresh(CountdownState state) {
 
     remaining_ = end_ - clock_.now();
     const bool left = remaining_ > milliseconds(0);
+    if (state_ == CountdownState::Active && left) {
+        out_.scheduleEnd(remaining_);
+    } else {
+        out_.scheduleEnd(std::nullopt);
+    }
     const std::int32_t seconds = wholeSeconds(remaining_);
     const auto showSpan = [&] {
         const SpanParts split = splitSeconds(seconds);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ class CountdownOutputs {
 public:
     virtual ~CountdownOutputs() = default;
     virtual void setTickEnabled(bool enabled) = 0;
+    // The moment the span runs out, as a delay from now, while counting; nothing
+    // otherwise. The tick only refreshes the display; the end is not left to wait for it.
+    virtual void scheduleEnd(std::optional<std::chrono::milliseconds> in) = 0;
     virtual void setCommandsEnabled(bool pause, bool start, bool reset) = 0;
     virtual void setDigitColour(Rgb colour) = 0;
     virtual void setDigits(const std::string& days, const std::string& hours,
@@ -70,8 +74,11 @@ public:
     // Start-up: inactive, nothing set, "Timer is stopped!".
     void clear();
     // Start-up's command line: adds -d, -h, -m and -s that are above 0, then counts or
-    // stays stopped. An empty command line changes nothing.
-    void startFromCommandLine(const std::vector<std::string>& arguments);
+    // stays stopped. An empty command line changes nothing. The span counts from
+    // launched, the moment the program began, where given: the alarm of `-s3` comes three
+    // seconds after the command, not three seconds after the program has started up.
+    void startFromCommandLine(const std::vector<std::string>& arguments,
+                              std::optional<std::chrono::milliseconds> launched = {});
 
     // The Set/add commands: adds to the running span, or to a paused one, or replaces
     // an expired one, and counts.
@@ -79,10 +86,18 @@ public:
     void start();
     void pause();
     void reset();
+    // Counts the span last started again, from its full length: the span a start began
+    // with and what was added to it while it counted or stood paused. Does nothing when no
+    // span was ever started.
+    void restart();
     // The + and - buttons: adds (or takes away) and keeps the state.
     void nudge(double seconds);
     // The display's tick: refreshes while counting, raises the alarm at the end.
     void tick();
+
+    // Whether addAndStart(seconds) would keep the span within what the countdown holds
+    // (it clamps otherwise).
+    bool fits(double seconds) const;
 
     CountdownState state() const { return state_; }
     // The span left at the last refresh; above zero means a span is set.
@@ -91,10 +106,15 @@ public:
 private:
     void add(double seconds);
     void refresh(CountdownState state);
+    void beginCount();
 
     const Clock& clock_;
     CountdownOutputs& out_;
     CountdownState state_ = CountdownState::Inactive;
     std::chrono::milliseconds end_{0};
     std::chrono::milliseconds remaining_{0};
+    // The span last started, for restart; paused_ while a started span stands paused, so
+    // that starting it again resumes rather than begins anew.
+    std::chrono::milliseconds started_{0};
+    bool paused_ = false;
 };

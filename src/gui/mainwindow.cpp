@@ -1,5 +1,7 @@
 #include "gui/mainwindow.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <QAbstractButton>
@@ -22,8 +24,10 @@
 #include "core/filenames.h"
 #include "core/settings.h"
 #include "core/wavsound.h"
+#include "desktop_notifications.h"
 #include "gui/aboutbox.h"
 #include "gui/actions.h"
+#include "gui/alarmnotification.h"
 #include "gui/errors.h"
 #include "gui/filenameedit.h"
 #include "gui/hinttext.h"
@@ -56,6 +60,9 @@ MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock&
       trayMenu_(actions_->createMenu(this)),
       tray_(new TrayIcon(trayMenu_, this)),
       tickTimer_(new QTimer(this)),
+      endTimer_(new QTimer(this)),
+      alarmNotification_(new AlarmNotification(DesktopNotifications::create(),
+                                               QStringLiteral(QUORLE_APP_ID), this)),
       soundEdit_(new FileNameEdit(this)) {
     setObjectName(QStringLiteral("mainWindow"));
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -76,6 +83,19 @@ MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock&
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
     tickTimer_->setInterval(200);
     connect(tickTimer_, &QTimer::timeout, this, [this] { guarded([this] { countdown_.tick(); }); });
+    // The tick that ends the countdown comes at the due moment, not with the next 200 ms.
+    endTimer_->setObjectName(QStringLiteral("endTimer"));
+    endTimer_->setSingleShot(true);
+    endTimer_->setTimerType(Qt::PreciseTimer);
+    connect(endTimer_, &QTimer::timeout, this, [this] { guarded([this] { countdown_.tick(); }); });
+
+    // The alarm notification's actions, through the verbs of the menu's commands.
+    connect(alarmNotification_, &AlarmNotification::restartRequested, this,
+            [this] { guarded([this] { countdown_.restart(); }); });
+    connect(alarmNotification_, &AlarmNotification::snoozeRequested, this,
+            [this] { guarded([this] { countdown_.addAndStart(5 * 60); }); });
+    connect(alarmNotification_, &AlarmNotification::openRequested, this,
+            [this] { guarded([this] { trayDoubleClicked(); }); });
 
     // The sound path is read at start and stored at exit whether or not the window was ever
     // shown; its field moves onto the Setup page when the pages are built.
@@ -112,10 +132,11 @@ void MainWindow::createActions() {
     on(actions_->quit, [] { QCoreApplication::quit(); });
 }
 
-void MainWindow::start(const std::vector<std::string>& arguments) {
+void MainWindow::start(const std::vector<std::string>& arguments,
+                       std::optional<std::chrono::milliseconds> launched) {
     aboutBox_ = std::make_unique<AboutBox>();
     countdown_.clear();
-    countdown_.startFromCommandLine(arguments);
+    countdown_.startFromCommandLine(arguments, launched);
 }
 
 void MainWindow::finish() { aboutBox_.reset(); }
@@ -263,6 +284,15 @@ void MainWindow::setTickEnabled(bool enabled) {
     }
 }
 
+void MainWindow::scheduleEnd(std::optional<std::chrono::milliseconds> in) {
+    if (!in) {
+        endTimer_->stop();
+        return;
+    }
+    endTimer_->start(static_cast<int>(
+        std::min<std::chrono::milliseconds::rep>(in->count(), std::numeric_limits<int>::max())));
+}
+
 void MainWindow::setCommandsEnabled(bool pause, bool start, bool reset) {
     actions_->pause->setEnabled(pause);
     actions_->start->setEnabled(start);
@@ -283,13 +313,17 @@ void MainWindow::setDigits(const std::string& days, const std::string& hours,
     if (timerPage_) timerPage_->setDigits(digits_);
 }
 
-void MainWindow::setHint(const Hint& hint) { tray_->setHint(hintText(hint)); }
+void MainWindow::setHint(const Hint& hint) {
+    tray_->setHint(hintText(hint));
+    emit refreshed();
+}
 
 void MainWindow::drawStopwatch(double secondsLeft, Rgb dial) {
     tray_->drawStopwatch(settings_.iconSize(), secondsLeft, dial);
 }
 
 void MainWindow::showAlarmMessage(std::chrono::milliseconds timeout) {
+    if (alarmNotification_->send(timeout)) return;
     tray_->showMessage(QStringLiteral("Pendly"), tr("Time is up!"),
                        static_cast<int>(timeout.count()));
 }

@@ -17,6 +17,7 @@
 
 class AboutBox;
 class Actions;
+class AlarmNotification;
 class FileNameEdit;
 class QMenu;
 class QPushButton;
@@ -41,7 +42,9 @@ public:
 
     // Start-up once the windows exist: the about box, the cleared countdown and the
     // command line's span. finish runs after the event loop has ended.
-    void start(const std::vector<std::string>& arguments);
+    // launched: when the program began, from which the command line's span counts.
+    void start(const std::vector<std::string>& arguments,
+               std::optional<std::chrono::milliseconds> launched = {});
     void finish();
 
     // Builds the pages, the tab widget and the OK button now; the window does it by itself
@@ -58,6 +61,11 @@ public:
     void trayClicked();
     void trayDoubleClicked();
 
+signals:
+    // The countdown has written its outputs anew (every refresh, the alarm's before its sound).
+    void refreshed();
+
+public:
     // The help database's base location, relative to the working directory.
     QString helpBaseUrl = QStringLiteral("file://../html");
     // Opens an address with the desktop's default handler; tests record instead.
@@ -80,6 +88,7 @@ private:
 
     // CountdownOutputs
     void setTickEnabled(bool enabled) override;
+    void scheduleEnd(std::optional<std::chrono::milliseconds> in) override;
     void setCommandsEnabled(bool pause, bool start, bool reset) override;
     void setDigitColour(Rgb colour) override;
     void setDigits(const std::string& days, const std::string& hours, const std::string& minutes,
@@ -96,6 +105,8 @@ private:
     QMenu* trayMenu_;
     TrayIcon* tray_;
     QTimer* tickTimer_;
+    QTimer* endTimer_;
+    AlarmNotification* alarmNotification_;
     std::unique_ptr<AboutBox> aboutBox_;
     // Built at start: the sound path is shown there whether or not the window was shown.
     FileNameEdit* soundEdit_;

@@ -9,6 +9,7 @@
 class NullOutputs : public CountdownOutputs {
 public:
     void setTickEnabled(bool) override {}
+    void scheduleEnd(std::optional<std::chrono::milliseconds>) override {}
     void setCommandsEnabled(bool, bool, bool) override {}
     void setDigitColour(Rgb) override {}
     void setDigits(const std::string&, const std::string&, const std::string&,

@@ -1,4 +1,7 @@
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/countdown.h"
+#include "core/timetext.h"
 #include "fake_clock.h"
 
 namespace {
@@ -14,6 +18,7 @@ namespace {
 class Recorder final : public CountdownOutputs {
 public:
     bool tick = false;
+    std::optional<std::chrono::milliseconds> endIn;
     bool pause = true, start = true, reset = true;
     Rgb colour = 0;
     std::vector<std::string> digits;
@@ -28,6 +33,7 @@ public:
     std::function<void()> beforeSound;
 
     void setTickEnabled(bool enabled) override { tick = enabled; }
+    void scheduleEnd(std::optional<std::chrono::milliseconds> in) override { endIn = in; }
     void setCommandsEnabled(bool p, bool s, bool r) override { pause = p, start = s, reset = r; }
     void setDigitColour(Rgb c) override {
         colour = c;
@@ -326,6 +332,154 @@ TEST_F(EngineTest, ACommandRunDuringTheAlarmsPendingEventsStillHearsTheSound) {
     Run(0.2);
     EXPECT_EQ(engine.state(), CountdownState::Inactive);
     EXPECT_EQ(out.sounds, 1);
+}
+
+// Restart counts the span last started from its full length, whatever happened since.
+class RestartTest;
+struct RestartCase {
+    const char* name;
+    std::function<void(RestartTest&)> steps;
+    double expected;  // seconds counted after the restart
+};
+
+class RestartTest : public EngineTest, public testing::WithParamInterface<RestartCase> {
+public:
+    using EngineTest::AddCommand;
+    using EngineTest::Press;
+    using EngineTest::Run;
+    Countdown& Engine() { return engine; }
+};
+
+TEST_P(RestartTest, CountsTheLastStartedSpanAgain) {
+    GetParam().steps(*this);
+    engine.restart();
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+    EXPECT_EQ(engine.remaining().count(), std::llround(GetParam().expected * 1000));
+    EXPECT_EQ(out.endIn, engine.remaining());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RestartTest,
+    testing::Values(RestartCase{"AfterTheAlarm",
+                                [](RestartTest& t) {
+                                    t.AddCommand(300);
+                                    t.Run(301);
+                                },
+                                300},
+                    RestartCase{"AddedWhileCounting",
+                                [](RestartTest& t) {
+                                    t.AddCommand(60);
+                                    t.Run(10);
+                                    t.AddCommand(600);
+                                    t.Press(1);
+                                },
+                                661},
+                    RestartCase{"ResumedAfterAPauseKeepsTheFullLength",
+                                [](RestartTest& t) {
+                                    t.AddCommand(60);
+                                    t.Run(20);
+                                    t.Engine().pause();
+                                    t.Press(60);
+                                    t.Engine().start();
+                                    t.Run(100);
+                                },
+                                120},
+                    RestartCase{"ANewSpanAfterTheAlarmReplacesIt",
+                                [](RestartTest& t) {
+                                    t.AddCommand(5);
+                                    t.Run(6);
+                                    t.AddCommand(30);
+                                },
+                                30},
+                    RestartCase{"StartedFromPlusButtonsAfterAReset",
+                                [](RestartTest& t) {
+                                    t.AddCommand(600);
+                                    t.Engine().reset();
+                                    t.Press(45);
+                                    t.Engine().start();
+                                },
+                                45},
+                    RestartCase{"FromTheCommandLine",
+                                [](RestartTest& t) {
+                                    t.Engine().startFromCommandLine({"-m2", "-s3"});
+                                },
+                                123}),
+    [](const testing::TestParamInfo<RestartCase>& info) { return info.param.name; });
+
+TEST_F(EngineTest, TheCommandLineSpanCountsFromTheLaunch) {
+    const auto launched = clock.time;
+    clock.Advance(0.25);  // start-up
+    engine.startFromCommandLine({"-s3"}, launched);
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(2750));
+    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 3}));
+    engine.restart();  // the span itself is the full three seconds
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(3000));
+
+    // A start-up longer than the span raises the alarm at once; a clock set back meanwhile
+    // takes nothing off.
+    for (const double startUp : {5.0, -60.0}) {
+        engine.reset();
+        const auto since = clock.time;
+        clock.Advance(startUp);
+        engine.startFromCommandLine({"-s3"}, since);
+        EXPECT_EQ(engine.state(), startUp > 0 ? CountdownState::Alarm : CountdownState::Active);
+        if (startUp < 0) {
+            EXPECT_EQ(out.endIn, std::chrono::milliseconds(3000));
+        }
+    }
+}
+
+TEST_F(EngineTest, RestartWithNothingEverStartedChangesNothing) {
+    PausedWith(30);
+    const auto calls = out.calls.size();
+    engine.restart();
+    EXPECT_EQ(engine.state(), CountdownState::Inactive);
+    EXPECT_EQ(out.calls.size(), calls);
+}
+
+// The display ticks every 200 ms, but the end is scheduled for its own moment.
+TEST_F(EngineTest, TheEndIsScheduledForItsMomentOnlyWhileCounting) {
+    EXPECT_EQ(out.endIn, std::nullopt);
+    ActiveWith(3);
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(3000));
+    clock.Advance(0.2);
+    engine.tick();
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(2800));
+    AddCommand(60);  // the end moves
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(62800));
+    engine.pause();
+    EXPECT_EQ(out.endIn, std::nullopt);
+    engine.start();
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(62800));
+
+    // The end timer fires at the due moment, between two display ticks: the alarm at once.
+    clock.Advance(62.8);
+    engine.tick();
+    EXPECT_EQ(engine.state(), CountdownState::Alarm);
+    EXPECT_EQ(out.sounds, 1);
+    EXPECT_EQ(out.endIn, std::nullopt);
+    EXPECT_FALSE(out.tick);
+
+    // A timer that fires a millisecond early only moves the end timer on.
+    ActiveWith(1);
+    clock.Advance(0.999);
+    engine.tick();
+    EXPECT_EQ(engine.state(), CountdownState::Active);
+    EXPECT_EQ(out.endIn, std::chrono::milliseconds(1));
+}
+
+TEST_F(EngineTest, FitsTellsWhetherAnAdditionStaysWithinTheLimit) {
+    const double max = kMaxWholeSeconds;
+    EXPECT_TRUE(engine.fits(max));
+    EXPECT_FALSE(engine.fits(max + 1));
+    EXPECT_FALSE(engine.fits(std::numeric_limits<double>::quiet_NaN()));
+    ActiveWith(100);
+    EXPECT_TRUE(engine.fits(max - 100));
+    EXPECT_FALSE(engine.fits(max - 99));
+    engine.pause();
+    EXPECT_FALSE(engine.fits(max - 99));
+    engine.reset();  // nothing left: an addition replaces
+    EXPECT_TRUE(engine.fits(max));
 }
 
 struct CommandLineCase {

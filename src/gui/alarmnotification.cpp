@@ -1,0 +1,50 @@
+#include "gui/alarmnotification.h"
+
+#include <utility>
+
+#include "desktop_notifications.h"
+
+namespace {
+const auto kRestart = QStringLiteral("restart");
+const auto kSnooze = QStringLiteral("snooze");
+const auto kDefault = QStringLiteral("default");
+}  // namespace
+
+AlarmNotification::AlarmNotification(std::unique_ptr<DesktopNotifications> service, QString appId,
+                                     QObject* parent)
+    : QObject(parent), service_(std::move(service)), appId_(std::move(appId)) {
+    // The service answers each Notify in the order it was sent, so the last answer names
+    // the latest message.
+    connect(service_.get(), &DesktopNotifications::sent, this, [this](uint id) { latest_ = id; });
+    connect(service_.get(), &DesktopNotifications::actionInvoked, this,
+            &AlarmNotification::onAction);
+}
+
+AlarmNotification::~AlarmNotification() = default;
+
+bool AlarmNotification::send(std::chrono::milliseconds timeout) {
+    if (!service_->available()) return false;
+    DesktopNotifications::Message message;
+    message.appName = QStringLiteral("Pendly");
+    message.iconName = appId_;
+    message.desktopEntry = appId_;
+    message.summary = QStringLiteral("Pendly");
+    message.body = tr("Time is up!");
+    message.timeoutMs = static_cast<int>(timeout.count());
+    message.actions = {
+        {kDefault, tr("Open")}, {kRestart, tr("Restart")}, {kSnooze, tr("Snooze 5 min")}};
+    latest_ = 0;
+    service_->notify(message);
+    return true;
+}
+
+void AlarmNotification::onAction(uint id, const QString& key) {
+    if (id == 0 || id != latest_) return;
+    if (key == kRestart) {
+        emit restartRequested();
+    } else if (key == kSnooze) {
+        emit snoozeRequested();
+    } else if (key == kDefault) {
+        emit openRequested();
+    }
+}
