@@ -1,6 +1,6 @@
 # Debian 12 packages the project needs; sourced by the other scripts.
 BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
-  libasound2-dev libsndfile1-dev fonts-dejavu-core"
+  libasound2-dev libsndfile1-dev libxcb-xfixes0-dev fonts-dejavu-core"
 # Tests, benchmarks, the package with its validators (dpkg-shlibdeps needs file; lintian;
 # man-db renders the manual page; the AppStream library reads the metadata's translations),
 # and clang with its runtimes for the sanitizer build and the fuzzers

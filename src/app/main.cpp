@@ -18,6 +18,7 @@
 #include "gui/setupdialog.h"
 #include "gui/stopwatch.h"
 #include "sound_output.h"
+#include "tray_watch.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ int main(int argc, char* argv[]) {
     watchQuitSignals(&app);
     auto mainWindow = std::make_unique<MainWindow>(settings, player);
     auto setupDialog = std::make_unique<SetupDialog>(settings, player);
+    const std::unique_ptr<TrayWatch> trayWatch = TrayWatch::create();
+    mainWindow->setTrayAvailable(trayWatch->available());
+    QObject::connect(trayWatch.get(), &TrayWatch::changed, mainWindow.get(),
+                     [&](bool available) { guarded([&] { mainWindow->trayChanged(available); }); });
     SessionExit sessionExit([&] {
         mainWindow->finish();
         // Both windows store the sound path as they go, the setup dialog first.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -54,6 +55,7 @@ MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock&
       countdown_(clock, *this),
       actions_(new Actions(this)),
       trayMenu_(actions_->createMenu(this)),
+      windowMenu_(actions_->createMenu(this)),
       tray_(new TrayIcon(trayMenu_, this)),
       tickTimer_(new QTimer(this)),
       soundEdit_(new FileNameEdit(this)) {
@@ -67,6 +69,7 @@ MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock&
     setWindowTitle(setupCaption(programFile));
 
     trayMenu_->setObjectName(QStringLiteral("trayMenu"));
+    windowMenu_->setObjectName(QStringLiteral("windowMenu"));
     createActions();
     connect(tray_, &TrayIcon::clicked, this, [this] { guarded([this] { trayClicked(); }); });
     connect(tray_, &TrayIcon::doubleClicked, this,
@@ -116,6 +119,8 @@ void MainWindow::start(const std::vector<std::string>& arguments) {
     aboutBox_ = std::make_unique<AboutBox>();
     countdown_.clear();
     countdown_.startFromCommandLine(arguments);
+    // Without a tray nothing else would show that the program runs.
+    if (!trayAvailable_) show();
 }
 
 void MainWindow::finish() { aboutBox_.reset(); }
@@ -140,7 +145,7 @@ void MainWindow::createWidgets() {
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setDefault(true);
     okButton_->setMinimumWidth(75);
-    connect(okButton_, &QPushButton::clicked, this, [this] { guarded([this] { hide(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { guarded([this] { putAway(); }); });
     setTabOrder(okButton_, pages_);
 
     auto* buttons = new QHBoxLayout;
@@ -179,9 +184,10 @@ void MainWindow::onWindowStateChanged() {
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowFullScreen) return;
     if (state & Qt::WindowMinimized) {
-        // Hidden: off the screen and the taskbar, only the tray icon remains.
+        // Hidden: off the screen and the taskbar, only the tray icon remains. Without a
+        // tray the taskbar entry is the way back, so the window stays minimised there.
         QTimer::singleShot(0, this, [this] {
-            if (windowState() & Qt::WindowMinimized) hide();
+            if (trayAvailable_ && (windowState() & Qt::WindowMinimized)) hide();
         });
     } else {
         show();
@@ -192,6 +198,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, as "E&xit" does.
     event->accept();
     QCoreApplication::quit();
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The tray menu's commands, on desktops with no tray as well.
+    windowMenu_->popup(event->globalPos());
+    event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -225,6 +237,39 @@ void MainWindow::trayDoubleClicked() {
     setNormalState();
     show();
     activateWindow();
+}
+
+// OK puts the window away: hidden behind the tray icon, or minimised where there is none.
+void MainWindow::putAway() {
+    if (trayAvailable_) {
+        hide();
+    } else {
+        setWindowState(windowState() | Qt::WindowMinimized);
+    }
+}
+
+void MainWindow::setTrayAvailable(bool available) {
+    trayAvailable_ = available;
+    updateCaption();
+}
+
+void MainWindow::trayChanged(bool available) {
+    setTrayAvailable(available);
+    if (available) {
+        tray_->recreate();
+    } else if (!isVisible() || isMinimized()) {
+        show();
+        setNormalState();
+        raise();
+        activateWindow();
+    }
+}
+
+void MainWindow::updateCaption() {
+    const QString caption = setupCaption(programFile);
+    const QString title =
+        trayAvailable_ || hint_.isEmpty() ? caption : tr("%1 – %2").arg(hint_, caption);
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 // --- Help -----------------------------------------------------------------------------
@@ -283,7 +328,11 @@ void MainWindow::setDigits(const std::string& days, const std::string& hours,
     if (timerPage_) timerPage_->setDigits(digits_);
 }
 
-void MainWindow::setHint(const Hint& hint) { tray_->setHint(hintText(hint)); }
+void MainWindow::setHint(const Hint& hint) {
+    hint_ = hintText(hint);
+    tray_->setHint(hint_);
+    if (!trayAvailable_) updateCaption();
+}
 
 void MainWindow::drawStopwatch(double secondsLeft, Rgb dial) {
     tray_->drawStopwatch(settings_.iconSize(), secondsLeft, dial);
@@ -295,6 +344,8 @@ void MainWindow::showAlarmMessage(std::chrono::milliseconds timeout) {
 }
 
 void MainWindow::playAlarmSound() {
+    // No balloon can show without a tray: the window asks for attention instead.
+    if (!trayAvailable_) QApplication::alert(this);
     // The window and the tray show the alarm before the sound holds the program up.
     QCoreApplication::processEvents();
     player_.play(settings_.soundPath());

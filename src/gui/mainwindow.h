@@ -58,6 +58,14 @@ public:
     void trayClicked();
     void trayDoubleClicked();
 
+    // Whether the desktop has a tray. Without one the window is the program's only face: it
+    // shows at start, minimises to the taskbar, and its caption carries the hint.
+    void setTrayAvailable(bool available);
+    bool trayAvailable() const { return trayAvailable_; }
+    // A tray appeared, went away or was replaced: the icon is made anew for a new tray,
+    // and a hidden window comes back when there is none.
+    void trayChanged(bool available);
+
     // The help database's base location, relative to the working directory.
     QString helpBaseUrl = QStringLiteral("file://../html");
     // Opens an address with the desktop's default handler; tests record instead.
@@ -68,6 +76,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -77,6 +86,8 @@ private:
     void setNormalState();
     void playSound();
     void showHelp();
+    void putAway();
+    void updateCaption();
 
     // CountdownOutputs
     void setTickEnabled(bool enabled) override;
@@ -94,6 +105,7 @@ private:
     Countdown countdown_;
     Actions* actions_;
     QMenu* trayMenu_;
+    QMenu* windowMenu_;
     TrayIcon* tray_;
     QTimer* tickTimer_;
     std::unique_ptr<AboutBox> aboutBox_;
@@ -109,6 +121,8 @@ private:
                                    QStringLiteral("00")};
     bool digitColourSet_ = false;
     Rgb digitColour_ = kBlack;
+    bool trayAvailable_ = true;
+    QString hint_;  // the last hint, for the caption when there is no tray
 };
 
 // The caption both windows carry: "Kestum " + the program's name + " Setup".

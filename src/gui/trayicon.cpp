@@ -17,12 +17,7 @@ QIcon TrayIcon::applicationIcon() {
     return icon.isNull() ? QIcon(QPixmap::fromImage(appIconImage(32))) : icon;
 }
 
-TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
-    : QObject(parent), icon_(new QSystemTrayIcon(this)), clickTimer_(new QTimer(this)) {
-    icon_->setObjectName(QStringLiteral("trayIcon"));
-    icon_->setToolTip(tr("Timer is not active!"));
-    icon_->setContextMenu(menu);
-    icon_->setIcon(applicationIcon());
+TrayIcon::TrayIcon(QMenu* menu, QObject* parent) : QObject(parent), clickTimer_(new QTimer(this)) {
     // What the drawing needs exists from the start, so that an error before the first
     // picture still leaves a working picture of the default size.
     picture_ = QImage(32, 32, QImage::Format_RGB888);
@@ -34,7 +29,16 @@ TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
     clickTimer_->setObjectName(QStringLiteral("clickTimer"));
     clickTimer_->setSingleShot(true);
     connect(clickTimer_, &QTimer::timeout, this, &TrayIcon::clicked);
-    connect(icon_, &QSystemTrayIcon::activated, this,
+    icon_ = createIcon(menu, tr("Timer is not active!"), applicationIcon());
+}
+
+QSystemTrayIcon* TrayIcon::createIcon(QMenu* menu, const QString& hint, const QIcon& picture) {
+    auto* icon = new QSystemTrayIcon(this);
+    icon->setObjectName(QStringLiteral("trayIcon"));
+    icon->setToolTip(hint);
+    icon->setContextMenu(menu);
+    icon->setIcon(picture);
+    connect(icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger && !clickTimer_->isActive()) {
                     clickTimer_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
@@ -44,6 +48,19 @@ TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
                     emit doubleClicked();
                 }
             });
+    return icon;
+}
+
+void TrayIcon::recreate() {
+    // Qt picks the tray protocol when the icon is made: an icon made before a StatusNotifier
+    // watcher existed would wait for an XEmbed tray for ever. The old one leaves first, so
+    // a tray never holds two.
+    QSystemTrayIcon* old = icon_;
+    const bool visible = old->isVisible();
+    old->setVisible(false);
+    icon_ = createIcon(old->contextMenu(), old->toolTip(), old->icon());
+    delete old;
+    icon_->setVisible(visible);
 }
 
 void TrayIcon::setVisible(bool visible) { icon_->setVisible(visible); }

@@ -18,6 +18,8 @@ public:
     TrayIcon(QMenu* menu, QObject* parent);
 
     void setVisible(bool visible);
+    // Makes the icon anew with the same picture, hint and menu, for a tray that appeared.
+    void recreate();
     // The tooltip; an unchanged one is not handed to the tray again.
     void setHint(const QString& hint);
     // Draws the stopwatch at iconSize logical pixels (the screen's own pixels on a dense
@@ -40,7 +42,9 @@ signals:
     void messageShown(const QString& title, const QString& text, int timeoutMs);
 
 private:
-    QSystemTrayIcon* icon_;
+    QSystemTrayIcon* createIcon(QMenu* menu, const QString& hint, const QIcon& picture);
+
+    QSystemTrayIcon* icon_ = nullptr;
     QTimer* clickTimer_;
     QImage picture_;
     qint64 shownPicture_ = 0;  // cache key of the picture the tray was handed last
