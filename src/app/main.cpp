@@ -63,10 +63,10 @@ int main(int argc, char* argv[]) {
 
     // A quit signal during start-up ends a message box it shows, and then the program.
     watchQuitSignals(&app);
-    auto mainWindow = std::make_unique<MainWindow>(settings, player);
-    auto setupDialog = std::make_unique<SetupDialog>(settings, player);
     const std::unique_ptr<TrayWatch> trayWatch = TrayWatch::create();
-    mainWindow->setTrayAvailable(trayWatch->available());
+    auto mainWindow = std::make_unique<MainWindow>(settings, player, MainWindow::systemClock(),
+                                                   nullptr, trayWatch->available());
+    auto setupDialog = std::make_unique<SetupDialog>(settings, player);
     QObject::connect(trayWatch.get(), &TrayWatch::changed, mainWindow.get(),
                      [&](bool available) { guarded([&] { mainWindow->trayChanged(available); }); });
     SessionExit sessionExit([&] {

@@ -48,7 +48,7 @@ const Clock& MainWindow::systemClock() {
 }
 
 MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock& clock,
-                       QWidget* parent)
+                       QWidget* parent, bool trayAvailable)
     : QWidget(parent),
       settings_(settings),
       player_(player),
@@ -56,7 +56,7 @@ MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock&
       actions_(new Actions(this)),
       trayMenu_(actions_->createMenu(this)),
       windowMenu_(actions_->createMenu(this)),
-      tray_(new TrayIcon(trayMenu_, this)),
+      tray_(new TrayIcon(trayMenu_, this, trayAvailable)),
       tickTimer_(new QTimer(this)),
       soundEdit_(new FileNameEdit(this)) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -75,6 +75,7 @@ MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock&
     connect(tray_, &TrayIcon::doubleClicked, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });
     tray_->setVisible(true);
+    setTrayAvailable(trayAvailable);
 
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
     tickTimer_->setInterval(200);

@@ -31,9 +31,10 @@ class WavPlayer;
 class MainWindow : public QWidget, private CountdownOutputs {
     Q_OBJECT
 public:
-    // Loads the settings (an error is reported and the window is made all the same).
+    // Loads the settings (an error is reported and the window is made all the same). Where
+    // there is no tray (trayAvailable false) the tray icon is made when one appears.
     MainWindow(Settings& settings, const WavPlayer& player, const Clock& clock = systemClock(),
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, bool trayAvailable = true);
     // Stores the sound path and takes the icon out of the tray.
     ~MainWindow() override;
 

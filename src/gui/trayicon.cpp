@@ -17,7 +17,12 @@ QIcon TrayIcon::applicationIcon() {
     return icon.isNull() ? QIcon(QPixmap::fromImage(appIconImage(32))) : icon;
 }
 
-TrayIcon::TrayIcon(QMenu* menu, QObject* parent) : QObject(parent), clickTimer_(new QTimer(this)) {
+TrayIcon::TrayIcon(QMenu* menu, QObject* parent, bool create)
+    : QObject(parent),
+      menu_(menu),
+      clickTimer_(new QTimer(this)),
+      hint_(tr("Timer is not active!")),
+      shownIcon_(applicationIcon()) {
     // What the drawing needs exists from the start, so that an error before the first
     // picture still leaves a working picture of the default size.
     picture_ = QImage(32, 32, QImage::Format_RGB888);
@@ -29,15 +34,15 @@ TrayIcon::TrayIcon(QMenu* menu, QObject* parent) : QObject(parent), clickTimer_(
     clickTimer_->setObjectName(QStringLiteral("clickTimer"));
     clickTimer_->setSingleShot(true);
     connect(clickTimer_, &QTimer::timeout, this, &TrayIcon::clicked);
-    icon_ = createIcon(menu, tr("Timer is not active!"), applicationIcon());
+    if (create) icon_ = createIcon();
 }
 
-QSystemTrayIcon* TrayIcon::createIcon(QMenu* menu, const QString& hint, const QIcon& picture) {
+QSystemTrayIcon* TrayIcon::createIcon() {
     auto* icon = new QSystemTrayIcon(this);
     icon->setObjectName(QStringLiteral("trayIcon"));
-    icon->setToolTip(hint);
-    icon->setContextMenu(menu);
-    icon->setIcon(picture);
+    icon->setToolTip(hint_);
+    icon->setContextMenu(menu_);
+    icon->setIcon(shownIcon_);
     connect(icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger && !clickTimer_->isActive()) {
@@ -52,22 +57,22 @@ QSystemTrayIcon* TrayIcon::createIcon(QMenu* menu, const QString& hint, const QI
 }
 
 void TrayIcon::recreate() {
-    // Qt picks the tray protocol when the icon is made: an icon made before a StatusNotifier
-    // watcher existed would wait for an XEmbed tray for ever. The old one leaves first, so
-    // a tray never holds two.
-    QSystemTrayIcon* old = icon_;
-    const bool visible = old->isVisible();
-    old->setVisible(false);
-    icon_ = createIcon(old->contextMenu(), old->toolTip(), old->icon());
-    delete old;
-    icon_->setVisible(visible);
+    // The old icon leaves first, so that a tray never holds two.
+    if (icon_) icon_->setVisible(false);
+    delete icon_;
+    icon_ = createIcon();
+    icon_->setVisible(visible_);
 }
 
-void TrayIcon::setVisible(bool visible) { icon_->setVisible(visible); }
+void TrayIcon::setVisible(bool visible) {
+    visible_ = visible;
+    if (icon_) icon_->setVisible(visible);
+}
 
 void TrayIcon::setHint(const QString& hint) {
-    if (icon_->toolTip() == hint) return;
-    icon_->setToolTip(hint);
+    if (hint_ == hint) return;
+    hint_ = hint;
+    if (icon_) icon_->setToolTip(hint);
     ++hintUpdates_;
 }
 
@@ -83,11 +88,12 @@ void TrayIcon::drawStopwatch(int iconSize, double secondsLeft, QRgb dial) {
     shownPicture_ = picture_.cacheKey();
     QPixmap pixmap = QPixmap::fromImage(picture_);
     pixmap.setDevicePixelRatio(ratio);
-    icon_->setIcon(trayPictureIcon(pixmap));
+    shownIcon_ = trayPictureIcon(pixmap);
+    if (icon_) icon_->setIcon(shownIcon_);
     ++pictureUpdates_;
 }
 
 void TrayIcon::showMessage(const QString& title, const QString& text, int timeoutMs) {
-    icon_->showMessage(title, text, QSystemTrayIcon::Information, timeoutMs);
+    if (icon_) icon_->showMessage(title, text, QSystemTrayIcon::Information, timeoutMs);
     emit messageShown(title, text, timeoutMs);
 }

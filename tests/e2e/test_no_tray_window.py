@@ -56,7 +56,7 @@ def main():
         session.run(["xdotool", "windowmap", wid])
         session.run(["xdotool", "windowactivate", "--sync", wid])
         assert wait_for(lambda: window_state(session, wid) == "Normal", 10)
-        session.run(["xdotool", "key", "--window", wid, "Return"], check=True)
+        session.run(["xdotool", "key", "Return"], check=True)
         assert wait_for(lambda: window_state(session, wid) == "Iconic", 10), \
             "OK did not minimise: " + str(window_state(session, wid))
         assert app.poll() is None
