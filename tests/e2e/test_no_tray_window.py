@@ -2,7 +2,7 @@
 """On a desktop with a window manager and no tray the window is the program's face: it
 shows at start with the hint in its caption, minimising and OK leave it on the taskbar
 (Iconic, not Withdrawn), and right click or the context-menu key opens the tray menu's
-commands on it."""
+commands on it. At the alarm the minimised window asks for attention."""
 
 import os
 import re
@@ -87,6 +87,18 @@ def main():
         session.run(["xdotool", "windowactivate", "--sync", wid])
         session.run(["xdotool", "key", "alt+F4"], check=True)
         assert wait_for(lambda: app.poll() is not None, 15), "closing did not end it"
+
+    # The alarm with no balloon to show: the minimised window demands attention.
+    with DesktopSession(tray="none", window_manager=True) as session, \
+            session.program([BIN, "-s4"]) as app:
+        wid = wait_for(lambda: session.visible_windows(app.pid, CAPTION), 30)[0]
+        session.run(["xdotool", "windowactivate", "--sync", wid])
+        session.run(["xdotool", "key", "Return"], check=True)
+        assert wait_for(lambda: window_state(session, wid) == "Iconic", 10)
+        assert wait_for(lambda: caption(session, wid).startswith("ALARM! Time is up! – "), 30), \
+            caption(session, wid)
+        assert wait_for(lambda: "_NET_WM_STATE_DEMANDS_ATTENTION" in session.run(
+            ["xprop", "-id", wid, "_NET_WM_STATE"]).stdout, 10), "no call for attention"
     print("ok")
 
 
