@@ -202,7 +202,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    // The tray menu's commands, on desktops with no tray as well.
+    // The tray menu's commands, on desktops with no tray as well. The + and - buttons take
+    // the right button as a press, so a right click there is theirs.
+    if (event->reason() == QContextMenuEvent::Mouse &&
+        qobject_cast<QAbstractButton*>(childAt(event->pos()))) {
+        event->ignore();
+        return;
+    }
     windowMenu_->popup(event->globalPos());
     event->accept();
 }

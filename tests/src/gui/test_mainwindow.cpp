@@ -765,6 +765,12 @@ TEST_F(MainWindowTest, TheWindowsContextMenuHoldsTheTrayMenusActions) {
         EXPECT_TRUE(menu->isVisible()) << reason;
         menu->hide();
     }
+    // A right click on a + button is a press of it, not the menu's.
+    auto* plus = Get<QAbstractButton>("minutesPlusButton");
+    QContextMenuEvent onPlus(QContextMenuEvent::Mouse, QPoint(5, 5),
+                             plus->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(plus, &onPlus);
+    EXPECT_FALSE(menu->isVisible());
 }
 
 }  // namespace
