@@ -2,8 +2,8 @@
 # lupdate/lrelease come from qt6-l10n-tools (CMake finds them through qt6-tools-dev); Qt's own
 # German and French strings (OK, the file dialog) from qt6-translations-l10n.
 BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
-  libasound2-dev libsndfile1-dev fonts-dejavu-core qt6-tools-dev qt6-l10n-tools
-  qt6-translations-l10n"
+  libasound2-dev libsndfile1-dev libxcb-xfixes0-dev fonts-dejavu-core qt6-tools-dev
+  qt6-l10n-tools qt6-translations-l10n"
 # Tests, benchmarks, the package with its validators (dpkg-shlibdeps needs file; lintian;
 # man-db renders the manual page; the AppStream library reads the metadata's translations),
 # and clang with its runtimes for the sanitizer build and the fuzzers

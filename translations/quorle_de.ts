@@ -84,6 +84,25 @@
     </message>
 </context>
 <context>
+    <name>AlarmNotification</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>Die Zeit ist um!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>5 Min. später erinnern</translation>
+    </message>
+</context>
+<context>
     <name>Countdown</name>
     <message>
         <source>, </source>
@@ -199,6 +218,10 @@
         <source>Time is up!</source>
         <translation>Die Zeit ist um!</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>SetupDialog</name>
@@ -237,9 +260,24 @@
 <context>
     <name>StartOptions</name>
     <message>
+        <source>%1 needs a graphical desktop to show its icon, but %2.
+</source>
+        <translation>%1 braucht eine grafische Arbeitsumgebung, um sein Symbol zu zeigen, aber %2.
+</translation>
+    </message>
+    <message>
+        <source>none could be opened</source>
+        <translation>keine ließ sich öffnen</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
         <source>Usage: %1 [-dN] [-hN] [-mN] [-sN]
 A countdown timer in the notification area. N is joined to its option and may
-have decimals (-h1.5); values above 0 add up and start the countdown at once.
+have decimals (-h1.5). For each option the last value counts (-m5 -m3 is 3
+minutes); different options add up, and a total above 0 starts the countdown.
 
   -dN        days
   -hN        hours
@@ -254,8 +292,9 @@ Examples:
 </source>
         <translation>Aufruf: %1 [-dN] [-hN] [-mN] [-sN]
 Ein Countdown-Timer im Benachrichtigungsbereich. N steht direkt hinter der Option
-und darf Nachkommastellen haben (-h1.5); Werte über 0 werden addiert und starten
-den Countdown sofort.
+und darf Nachkommastellen haben (-h1.5). Bei jeder Option zählt der letzte Wert
+(-m5 -m3 sind 3 Minuten); verschiedene Optionen werden addiert, und eine Summe
+über 0 startet den Countdown.
 
   -dN        Tage
   -hN        Stunden
@@ -269,19 +308,12 @@ Beispiele:
   %1 -h1 -m30    anderthalb Stunden
 </translation>
     </message>
+</context>
+<context>
+    <name>TimerDBus</name>
     <message>
-        <source>%1 needs a graphical desktop to show its icon, but %2.
-</source>
-        <translation>%1 braucht eine grafische Arbeitsumgebung, um sein Symbol zu zeigen, aber %2.
-</translation>
-    </message>
-    <message>
-        <source>none could be opened</source>
-        <translation>keine ließ sich öffnen</translation>
-    </message>
-    <message>
-        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+        <source>%1 seconds more would pass the longest span the timer holds</source>
+        <translation>%1 Sekunden mehr überschreiten die längste Zeitspanne, die der Timer fassen kann</translation>
     </message>
 </context>
 <context>

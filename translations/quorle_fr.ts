@@ -84,6 +84,25 @@
     </message>
 </context>
 <context>
+    <name>AlarmNotification</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>Le temps est écoulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>Rappel dans 5 min</translation>
+    </message>
+</context>
+<context>
     <name>Countdown</name>
     <message>
         <source>, </source>
@@ -199,6 +218,10 @@
         <source>Time is up!</source>
         <translation>Le temps est écoulé&#xa0;!</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>SetupDialog</name>
@@ -237,9 +260,24 @@
 <context>
     <name>StartOptions</name>
     <message>
+        <source>%1 needs a graphical desktop to show its icon, but %2.
+</source>
+        <translation>%1 a besoin d’un bureau graphique pour afficher son icône, mais %2.
+</translation>
+    </message>
+    <message>
+        <source>none could be opened</source>
+        <translation>aucun n’a pu être ouvert</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+    <message>
         <source>Usage: %1 [-dN] [-hN] [-mN] [-sN]
 A countdown timer in the notification area. N is joined to its option and may
-have decimals (-h1.5); values above 0 add up and start the countdown at once.
+have decimals (-h1.5). For each option the last value counts (-m5 -m3 is 3
+minutes); different options add up, and a total above 0 starts the countdown.
 
   -dN        days
   -hN        hours
@@ -254,8 +292,9 @@ Examples:
 </source>
         <translation>Utilisation&#xa0;: %1 [-dN] [-hN] [-mN] [-sN]
 Un minuteur dans la zone de notification. N suit directement son option et peut
-avoir des décimales (-h1.5)&#xa0;; les valeurs supérieures à 0 s’additionnent et
-lancent aussitôt le compte à rebours.
+avoir des décimales (-h1.5). Pour chaque option, la dernière valeur compte
+(-m5 -m3 donne 3 minutes)&#xa0;; des options différentes s’additionnent, et un
+total supérieur à 0 lance le compte à rebours.
 
   -dN        jours
   -hN        heures
@@ -269,19 +308,12 @@ Exemples&#xa0;:
   %1 -h1 -m30    une heure et demie
 </translation>
     </message>
+</context>
+<context>
+    <name>TimerDBus</name>
     <message>
-        <source>%1 needs a graphical desktop to show its icon, but %2.
-</source>
-        <translation>%1 a besoin d’un bureau graphique pour afficher son icône, mais %2.
-</translation>
-    </message>
-    <message>
-        <source>none could be opened</source>
-        <translation>aucun n’a pu être ouvert</translation>
-    </message>
-    <message>
-        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+        <source>%1 seconds more would pass the longest span the timer holds</source>
+        <translation>%1 secondes de plus dépasseraient la plus longue durée que le minuteur peut compter</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "gui/timerdbus.h"
 #endif
 #include "sound_output.h"
+#include "tray_watch.h"
 
 namespace {
 
@@ -73,8 +74,12 @@ int main(int argc, char* argv[]) {
 
     // A quit signal during start-up ends a message box it shows, and then the program.
     watchQuitSignals(&app);
-    auto mainWindow = std::make_unique<MainWindow>(settings, player);
+    const std::unique_ptr<TrayWatch> trayWatch = TrayWatch::create();
+    auto mainWindow = std::make_unique<MainWindow>(settings, player, MainWindow::systemClock(),
+                                                   nullptr, trayWatch->available());
     auto setupDialog = std::make_unique<SetupDialog>(settings, player);
+    QObject::connect(trayWatch.get(), &TrayWatch::changed, mainWindow.get(),
+                     [&](bool available) { guarded([&] { mainWindow->trayChanged(available); }); });
     SessionExit sessionExit([&] {
         mainWindow->finish();
         // Both windows store the sound path as they go, the setup dialog first.

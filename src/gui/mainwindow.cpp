@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -51,14 +52,15 @@ const Clock& MainWindow::systemClock() {
 }
 
 MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock& clock,
-                       QWidget* parent)
+                       QWidget* parent, bool trayAvailable)
     : QWidget(parent),
       settings_(settings),
       player_(player),
       countdown_(clock, *this),
       actions_(new Actions(this)),
       trayMenu_(actions_->createMenu(this)),
-      tray_(new TrayIcon(trayMenu_, this)),
+      windowMenu_(actions_->createMenu(this)),
+      tray_(new TrayIcon(trayMenu_, this, trayAvailable)),
       tickTimer_(new QTimer(this)),
       endTimer_(new QTimer(this)),
       alarmNotification_(new AlarmNotification(DesktopNotifications::create(),
@@ -74,11 +76,13 @@ MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock&
     setWindowTitle(setupCaption(programFile));
 
     trayMenu_->setObjectName(QStringLiteral("trayMenu"));
+    windowMenu_->setObjectName(QStringLiteral("windowMenu"));
     createActions();
     connect(tray_, &TrayIcon::clicked, this, [this] { guarded([this] { trayClicked(); }); });
     connect(tray_, &TrayIcon::doubleClicked, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });
     tray_->setVisible(true);
+    setTrayAvailable(trayAvailable);
 
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
     tickTimer_->setInterval(200);
@@ -137,6 +141,8 @@ void MainWindow::start(const std::vector<std::string>& arguments,
     aboutBox_ = std::make_unique<AboutBox>();
     countdown_.clear();
     countdown_.startFromCommandLine(arguments, launched);
+    // Without a tray nothing else would show that the program runs.
+    if (!trayAvailable_) show();
 }
 
 void MainWindow::finish() { aboutBox_.reset(); }
@@ -161,7 +167,7 @@ void MainWindow::createWidgets() {
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setDefault(true);
     okButton_->setMinimumWidth(75);
-    connect(okButton_, &QPushButton::clicked, this, [this] { guarded([this] { hide(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { guarded([this] { putAway(); }); });
     setTabOrder(okButton_, pages_);
 
     auto* buttons = new QHBoxLayout;
@@ -200,9 +206,10 @@ void MainWindow::onWindowStateChanged() {
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowFullScreen) return;
     if (state & Qt::WindowMinimized) {
-        // Hidden: off the screen and the taskbar, only the tray icon remains.
+        // Hidden: off the screen and the taskbar, only the tray icon remains. Without a
+        // tray the taskbar entry is the way back, so the window stays minimised there.
         QTimer::singleShot(0, this, [this] {
-            if (windowState() & Qt::WindowMinimized) hide();
+            if (trayAvailable_ && (windowState() & Qt::WindowMinimized)) hide();
         });
     } else {
         show();
@@ -213,6 +220,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, as "E&xit" does.
     event->accept();
     QCoreApplication::quit();
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The tray menu's commands, on desktops with no tray as well. The + and - buttons take
+    // the right button as a press, so a right click there is theirs.
+    if (event->reason() == QContextMenuEvent::Mouse &&
+        qobject_cast<QAbstractButton*>(childAt(event->pos()))) {
+        event->ignore();
+        return;
+    }
+    windowMenu_->popup(event->globalPos());
+    event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -246,6 +265,39 @@ void MainWindow::trayDoubleClicked() {
     setNormalState();
     show();
     activateWindow();
+}
+
+// OK puts the window away: hidden behind the tray icon, or minimised where there is none.
+void MainWindow::putAway() {
+    if (trayAvailable_) {
+        hide();
+    } else {
+        setWindowState(windowState() | Qt::WindowMinimized);
+    }
+}
+
+void MainWindow::setTrayAvailable(bool available) {
+    trayAvailable_ = available;
+    updateCaption();
+}
+
+void MainWindow::trayChanged(bool available) {
+    setTrayAvailable(available);
+    if (available) {
+        tray_->recreate();
+    } else if (!isVisible() || isMinimized()) {
+        show();
+        setNormalState();
+        raise();
+        activateWindow();
+    }
+}
+
+void MainWindow::updateCaption() {
+    const QString caption = setupCaption(programFile);
+    const QString title =
+        trayAvailable_ || hint_.isEmpty() ? caption : tr("%1 – %2").arg(hint_, caption);
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 // --- Help -----------------------------------------------------------------------------
@@ -314,7 +366,9 @@ void MainWindow::setDigits(const std::string& days, const std::string& hours,
 }
 
 void MainWindow::setHint(const Hint& hint) {
-    tray_->setHint(hintText(hint));
+    hint_ = hintText(hint);
+    tray_->setHint(hint_);
+    if (!trayAvailable_) updateCaption();
     emit refreshed();
 }
 
@@ -329,6 +383,8 @@ void MainWindow::showAlarmMessage(std::chrono::milliseconds timeout) {
 }
 
 void MainWindow::playAlarmSound() {
+    // No balloon can show without a tray: the window asks for attention instead.
+    if (!trayAvailable_) QApplication::alert(this);
     // The window and the tray show the alarm before the sound holds the program up.
     QCoreApplication::processEvents();
     player_.play(settings_.soundPath());

@@ -32,9 +32,10 @@ class WavPlayer;
 class MainWindow : public QWidget, private CountdownOutputs {
     Q_OBJECT
 public:
-    // Loads the settings (an error is reported and the window is made all the same).
+    // Loads the settings (an error is reported and the window is made all the same). Where
+    // there is no tray (trayAvailable false) the tray icon is made when one appears.
     MainWindow(Settings& settings, const WavPlayer& player, const Clock& clock = systemClock(),
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, bool trayAvailable = true);
     // Stores the sound path and takes the icon out of the tray.
     ~MainWindow() override;
 
@@ -61,6 +62,14 @@ public:
     void trayClicked();
     void trayDoubleClicked();
 
+    // Whether the desktop has a tray. Without one the window is the program's only face: it
+    // shows at start, minimises to the taskbar, and its caption carries the hint.
+    void setTrayAvailable(bool available);
+    bool trayAvailable() const { return trayAvailable_; }
+    // A tray appeared, went away or was replaced: the icon is made anew for a new tray,
+    // and a hidden window comes back when there is none.
+    void trayChanged(bool available);
+
 signals:
     // The countdown has written its outputs anew (every refresh, the alarm's before its sound).
     void refreshed();
@@ -76,6 +85,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -85,6 +95,8 @@ private:
     void setNormalState();
     void playSound();
     void showHelp();
+    void putAway();
+    void updateCaption();
 
     // CountdownOutputs
     void setTickEnabled(bool enabled) override;
@@ -103,6 +115,7 @@ private:
     Countdown countdown_;
     Actions* actions_;
     QMenu* trayMenu_;
+    QMenu* windowMenu_;
     TrayIcon* tray_;
     QTimer* tickTimer_;
     QTimer* endTimer_;
@@ -120,6 +133,8 @@ private:
                                    QStringLiteral("00")};
     bool digitColourSet_ = false;
     Rgb digitColour_ = kBlack;
+    bool trayAvailable_ = true;
+    QString hint_;  // the last hint, for the caption when there is no tray
 };
 
 // The caption both windows carry: "Kestum " + the program's name + " Setup".

@@ -17,12 +17,12 @@ QIcon TrayIcon::applicationIcon() {
     return icon.isNull() ? QIcon(QPixmap::fromImage(appIconImage(32))) : icon;
 }
 
-TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
-    : QObject(parent), icon_(new QSystemTrayIcon(this)), clickTimer_(new QTimer(this)) {
-    icon_->setObjectName(QStringLiteral("trayIcon"));
-    icon_->setToolTip(tr("Timer is not active!"));
-    icon_->setContextMenu(menu);
-    icon_->setIcon(applicationIcon());
+TrayIcon::TrayIcon(QMenu* menu, QObject* parent, bool create)
+    : QObject(parent),
+      menu_(menu),
+      clickTimer_(new QTimer(this)),
+      hint_(tr("Timer is not active!")),
+      shownIcon_(applicationIcon()) {
     // What the drawing needs exists from the start, so that an error before the first
     // picture still leaves a working picture of the default size.
     picture_ = QImage(32, 32, QImage::Format_RGB888);
@@ -34,7 +34,16 @@ TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
     clickTimer_->setObjectName(QStringLiteral("clickTimer"));
     clickTimer_->setSingleShot(true);
     connect(clickTimer_, &QTimer::timeout, this, &TrayIcon::clicked);
-    connect(icon_, &QSystemTrayIcon::activated, this,
+    if (create) icon_ = createIcon();
+}
+
+QSystemTrayIcon* TrayIcon::createIcon() {
+    auto* icon = new QSystemTrayIcon(this);
+    icon->setObjectName(QStringLiteral("trayIcon"));
+    icon->setToolTip(hint_);
+    icon->setContextMenu(menu_);
+    icon->setIcon(shownIcon_);
+    connect(icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger && !clickTimer_->isActive()) {
                     clickTimer_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
@@ -44,13 +53,26 @@ TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
                     emit doubleClicked();
                 }
             });
+    return icon;
 }
 
-void TrayIcon::setVisible(bool visible) { icon_->setVisible(visible); }
+void TrayIcon::recreate() {
+    // The old icon leaves first, so that a tray never holds two.
+    if (icon_) icon_->setVisible(false);
+    delete icon_;
+    icon_ = createIcon();
+    icon_->setVisible(visible_);
+}
+
+void TrayIcon::setVisible(bool visible) {
+    visible_ = visible;
+    if (icon_) icon_->setVisible(visible);
+}
 
 void TrayIcon::setHint(const QString& hint) {
-    if (icon_->toolTip() == hint) return;
-    icon_->setToolTip(hint);
+    if (hint_ == hint) return;
+    hint_ = hint;
+    if (icon_) icon_->setToolTip(hint);
     ++hintUpdates_;
 }
 
@@ -66,11 +88,12 @@ void TrayIcon::drawStopwatch(int iconSize, double secondsLeft, QRgb dial) {
     shownPicture_ = picture_.cacheKey();
     QPixmap pixmap = QPixmap::fromImage(picture_);
     pixmap.setDevicePixelRatio(ratio);
-    icon_->setIcon(trayPictureIcon(pixmap));
+    shownIcon_ = trayPictureIcon(pixmap);
+    if (icon_) icon_->setIcon(shownIcon_);
     ++pictureUpdates_;
 }
 
 void TrayIcon::showMessage(const QString& title, const QString& text, int timeoutMs) {
-    icon_->showMessage(title, text, QSystemTrayIcon::Information, timeoutMs);
+    if (icon_) icon_->showMessage(title, text, QSystemTrayIcon::Information, timeoutMs);
     emit messageShown(title, text, timeoutMs);
 }

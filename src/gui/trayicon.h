@@ -15,9 +15,13 @@ class QTimer;
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    TrayIcon(QMenu* menu, QObject* parent);
+    // Without create the icon is made only by recreate(): Qt picks the tray protocol once,
+    // when the first icon is made, so where there is no tray yet it waits for one.
+    TrayIcon(QMenu* menu, QObject* parent, bool create = true);
 
     void setVisible(bool visible);
+    // Makes the icon anew with the same picture, hint and menu, for a tray that appeared.
+    void recreate();
     // The tooltip; an unchanged one is not handed to the tray again.
     void setHint(const QString& hint);
     // Draws the stopwatch at iconSize logical pixels (the screen's own pixels on a dense
@@ -40,8 +44,14 @@ signals:
     void messageShown(const QString& title, const QString& text, int timeoutMs);
 
 private:
-    QSystemTrayIcon* icon_;
+    QSystemTrayIcon* createIcon();
+
+    QMenu* menu_;
+    QSystemTrayIcon* icon_ = nullptr;
     QTimer* clickTimer_;
+    QString hint_;
+    QIcon shownIcon_;  // what the tray shows, or would
+    bool visible_ = false;
     QImage picture_;
     qint64 shownPicture_ = 0;  // cache key of the picture the tray was handed last
     int pictureUpdates_ = 0;

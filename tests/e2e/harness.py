@@ -52,6 +52,7 @@ class DesktopSession:
         self.env = {}
         self.recorder = None
         self.last_menu_press = 0.0
+        self.tray_proc = None
 
     # -- start and stop --------------------------------------------------------------
     def start(self):
@@ -121,19 +122,8 @@ class DesktopSession:
             self.notifications = NotificationLog(env["DBUS_SESSION_BUS_ADDRESS"], log_path)
             self._wait(self.notifications.ready, "the notification service", proc=service)
 
-        if self.tray == "none":
-            pass
-        elif self.tray == "statusnotifier":
-            from statusnotifier import StatusNotifierHost
-            watcher = self._spawn("watcher", ["/usr/bin/python3",
-                                              os.path.join(HERE, "statusnotifier.py"), "watcher"])
-            self.host = StatusNotifierHost(env["DBUS_SESSION_BUS_ADDRESS"])
-            self._wait(self.host.watcher_ready, "the StatusNotifier watcher", proc=watcher)
-        else:
-            trayer = self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right",
-                                            "--widthtype", "request", "--height", "32",
-                                            "--SetDockType", "true"])
-            self._wait(self._tray_owned, "the tray host", proc=trayer)
+        if self.tray != "none":
+            self.start_tray(self.tray)
 
         if self.accessibility:
             launcher = self._spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher",
@@ -167,6 +157,39 @@ class DesktopSession:
 
     def __exit__(self, *exc):
         self.stop()
+
+    def start_tray(self, kind):
+        """Starts a tray host ("xembed" or "statusnotifier") and waits until it owns its
+        name; a test may start one after the program, and stop or kill it again."""
+        if kind == "statusnotifier":
+            from statusnotifier import StatusNotifierHost
+            watcher = self._spawn("watcher", ["/usr/bin/python3",
+                                              os.path.join(HERE, "statusnotifier.py"), "watcher"])
+            self.host = StatusNotifierHost(self.env["DBUS_SESSION_BUS_ADDRESS"])
+            self._wait(self.host.watcher_ready, "the StatusNotifier watcher", proc=watcher)
+        else:
+            watcher = self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right",
+                                             "--widthtype", "request", "--height", "32",
+                                             "--SetDockType", "true"])
+            self._wait(self._tray_owned, "the tray host", proc=watcher)
+        self.tray_proc = watcher
+        return watcher
+
+    def stop_tray(self, crash=False):
+        """Ends the tray host (SIGKILL with crash, as a crashing panel) and waits until its
+        name is free."""
+        proc = self.tray_proc
+        if crash:
+            proc.kill()
+            proc.wait(10)
+        else:
+            end(proc)
+        self.procs = [(n, p) for n, p in self.procs if p is not proc]
+        if self.tray_proc.args[0] == "trayer":
+            self._wait(lambda: not self._tray_owned(), "the tray to go")
+        else:
+            self._wait(lambda: not self.host.watcher_ready(), "the watcher to go")
+        self.tray_proc = None
 
     # -- programs in the session ---------------------------------------------------
     def popen(self, argv, extra_env=None, **kwargs):

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -206,8 +207,10 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     EXPECT_EQ(menu,
               (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min", "Set/add 1 hour",
                            "-", "Pause", "Start", "-", "About...", "Contents...", "-", "E&xit"}));
-    // One set of actions serves the menu, the buttons and the window.
-    EXPECT_EQ(form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size(), 10 + 5);
+    // One set of actions serves the menus, the buttons and the window; each of the two menus
+    // (the tray's and the window's) adds only its four separators and its own menu action.
+    EXPECT_EQ(form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size(),
+              10 + 2 * 5);
     EXPECT_EQ(Get<QAction>("quitAction")->statusTip(), "Exit|Quits the application");
     EXPECT_EQ(Get<QAction>("add10MinutesAction")->statusTip(),
               "Set/add 10 minutes to current timer");
@@ -678,6 +681,96 @@ TEST_F(MainWindowTest, NothingIsClippedAtAnyFontSizeOrScale) {
         EXPECT_EQ(form->size(), QSize(418, 312)) << "the designed size";
     }
 #endif
+}
+
+// --- Without a tray -------------------------------------------------------------------
+
+class NoTrayTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        form = std::make_unique<MainWindow>(settings, player, clock, nullptr, false);
+        connect();
+    }
+    int TrayIcons() const {
+        return static_cast<int>(form->findChildren<QSystemTrayIcon*>().size());
+    }
+    QString Caption(const QString& hint) const {
+        return hint.isEmpty() ? setupCaption(form->programFile)
+                              : hint + QStringLiteral(" – ") + setupCaption(form->programFile);
+    }
+};
+
+TEST_F(NoTrayTest, TheWindowShowsAtStartWithTheHintInItsCaptionAndIsOnlyEverMinimised) {
+    // No icon is made before a tray exists: Qt would pick the tray protocol then, for good.
+    EXPECT_EQ(TrayIcons(), 0);
+    Init({"-m5"});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(form->windowTitle(), Caption(QStringLiteral("5 min, 0 sec")));
+    Tick(1);
+    EXPECT_EQ(form->windowTitle(), Caption(QStringLiteral("4 min, 59 sec")));
+
+    QTest::mouseClick(Get<QPushButton>("okButton"), Qt::LeftButton);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+    form->setWindowState(Qt::WindowNoState);
+    form->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();  // where a tray's window hides
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+}
+
+TEST_F(NoTrayTest, ATrayThatComesGetsOneIconAndOneThatGoesBringsTheWindowBack) {
+    Init({"-m5"});
+    for (int round = 0; round < 3; ++round) {
+        form->trayChanged(true);
+        ASSERT_EQ(TrayIcons(), 1) << "round " << round;
+        auto* icon = Get<QSystemTrayIcon>("trayIcon");
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->toolTip(), QStringLiteral("5 min, 0 sec"));
+        EXPECT_EQ(icon->contextMenu(), Get<QMenu>("trayMenu"));
+        EXPECT_EQ(form->windowTitle(), Caption({}));
+        // With a tray, OK and minimising hide again.
+        QTest::mouseClick(Get<QPushButton>("okButton"), Qt::LeftButton);
+        EXPECT_FALSE(form->isVisible());
+
+        form->trayChanged(false);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(form->windowTitle(), Caption(QStringLiteral("5 min, 0 sec")));
+    }
+    // A new tray while one is there (another panel took over) also gets the icon anew.
+    form->trayChanged(true);
+    form->trayChanged(true);
+    EXPECT_EQ(TrayIcons(), 1);
+}
+
+TEST_F(MainWindowTest, TheWindowsContextMenuHoldsTheTrayMenusActions) {
+    Init();
+    form->show();
+    auto* menu = Get<QMenu>("windowMenu");
+    EXPECT_EQ(menu->actions().size(), Get<QMenu>("trayMenu")->actions().size());
+    for (int i = 0; i < menu->actions().size(); ++i) {
+        QAction* mine = menu->actions()[i];
+        QAction* tray = Get<QMenu>("trayMenu")->actions()[i];
+        EXPECT_TRUE(mine == tray || (mine->isSeparator() && tray->isSeparator())) << i;
+    }
+    // A right click on the background and the context-menu key on a button both reach it.
+    for (const auto& [target, reason] :
+         {std::pair<QWidget*, QContextMenuEvent::Reason>{form.get(), QContextMenuEvent::Mouse},
+          {Get<QPushButton>("okButton"), QContextMenuEvent::Keyboard}}) {
+        QContextMenuEvent event(reason, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &event);
+        EXPECT_TRUE(menu->isVisible()) << reason;
+        menu->hide();
+    }
+    // A right click on a + button is a press of it, not the menu's.
+    auto* plus = Get<QAbstractButton>("minutesPlusButton");
+    QContextMenuEvent onPlus(QContextMenuEvent::Mouse, QPoint(5, 5),
+                             plus->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(plus, &onPlus);
+    EXPECT_FALSE(menu->isVisible());
 }
 
 }  // namespace
