@@ -341,6 +341,13 @@ void MainWindow::scheduleEnd(std::optional<std::chrono::milliseconds> in) {
         endTimer_->stop();
         return;
     }
+    // Every refresh names the end again; a timer already set for that moment is left alone,
+    // since setting it anew five times a second is most of a refresh's cost.
+    const auto due = std::chrono::steady_clock::now() + *in;
+    if (endTimer_->isActive() && due - scheduledEnd_ < std::chrono::milliseconds(2) &&
+        scheduledEnd_ - due < std::chrono::milliseconds(2))
+        return;
+    scheduledEnd_ = due;
     endTimer_->start(static_cast<int>(
         std::min<std::chrono::milliseconds::rep>(in->count(), std::numeric_limits<int>::max())));
 }
@@ -366,9 +373,13 @@ void MainWindow::setDigits(const std::string& days, const std::string& hours,
 }
 
 void MainWindow::setHint(const Hint& hint) {
-    hint_ = hintText(hint);
-    tray_->setHint(hint_);
-    if (!trayAvailable_) updateCaption();
+    // Five refreshes a second, one new text: the words are made only when the hint changes.
+    if (!lastHint_ || *lastHint_ != hint) {
+        lastHint_ = hint;
+        hint_ = hintText(hint);
+        tray_->setHint(hint_);
+        if (!trayAvailable_) updateCaption();
+    }
     emit refreshed();
 }
 

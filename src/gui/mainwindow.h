@@ -4,8 +4,10 @@
 // buttons and the tray menu, and the tray icon. It shows what the countdown writes.
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,7 @@ private:
     TrayIcon* tray_;
     QTimer* tickTimer_;
     QTimer* endTimer_;
+    std::chrono::steady_clock::time_point scheduledEnd_;  // where endTimer_ was set for
     AlarmNotification* alarmNotification_;
     std::unique_ptr<AboutBox> aboutBox_;
     // Built at start: the sound path is shown there whether or not the window was shown.
@@ -134,7 +137,8 @@ private:
     bool digitColourSet_ = false;
     Rgb digitColour_ = kBlack;
     bool trayAvailable_ = true;
-    QString hint_;  // the last hint, for the caption when there is no tray
+    QString hint_;                  // the last hint, for the caption when there is no tray
+    std::optional<Hint> lastHint_;  // the hint hint_ was made from
 };
 
 // The caption both windows carry: "Kestum " + the program's name + " Setup".

@@ -297,12 +297,16 @@ class DesktopSession:
         """Right-clicks the tray icon; the menu's geometry once it shows. Two right presses
         within the double-click interval (400 ms) are a double click, which opens no menu:
         the presses are kept that far apart."""
-        time.sleep(max(0.0, self.last_menu_press + 0.6 - time.monotonic()))
-        self.last_menu_press = time.monotonic()
-        self.click_window(icon, button=3)
-        menu = self.popup_menu(pid)
-        assert menu, "the tray menu did not open"
-        return menu
+        # A press that reaches a just-docked icon before its program handles input (a
+        # loaded machine, wine) is lost: one more press, once, after the full wait.
+        for _ in range(2):
+            time.sleep(max(0.0, self.last_menu_press + 0.6 - time.monotonic()))
+            self.last_menu_press = time.monotonic()
+            self.click_window(icon, button=3)
+            menu = self.popup_menu(pid)
+            if menu:
+                return menu
+        raise AssertionError("the tray menu did not open")
 
     def pick_from_tray_menu(self, icon, pid, keys):
         """Opens the tray menu and picks the entry that keys lead to ("Up" once is the last

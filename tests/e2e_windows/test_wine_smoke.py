@@ -45,8 +45,7 @@ def docked_icon(session, timeout=60):
 
 def exit_from_tray_menu(session, proc, icon):
     """Opens the tray menu with the right button and picks its last entry, "E&xit"."""
-    session.click_window(icon, button=3)
-    assert session.popup_menu(proc.pid), "the tray menu did not open"
+    session.open_tray_menu(icon, proc.pid)
     session.screenshot(os.path.join(ARTIFACTS, "wine_menu.png"))
     session.run(["xdotool", "key", "Up", "Return"], check=True)
     try:
