@@ -72,7 +72,7 @@ TimerPage::TimerPage(const Actions& actions, QWidget* parent) : QWidget(parent) 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
 
-    struct Spec {
+    struct FieldNames {
         const char* caption;
         const char* digits;
         const char* plus;
@@ -82,16 +82,16 @@ TimerPage::TimerPage(const Actions& actions, QWidget* parent) : QWidget(parent) 
         double seconds;
         int column;
     };
-    const Spec specs[] = {{"daysCaption", "daysDigits", "daysPlusButton", "daysMinusButton",
-                           tr("Days"), tr("days"), 86400, 0},
-                          {"hoursCaption", "hoursDigits", "hoursPlusButton", "hoursMinusButton",
-                           tr("Hours"), tr("hours"), 3600, 2},
-                          {"minutesCaption", "minutesDigits", "minutesPlusButton",
-                           "minutesMinusButton", tr("Minutes"), tr("minutes"), 60, 4},
-                          {"secondsCaption", "secondsDigits", "secondsPlusButton",
-                           "secondsMinusButton", tr("Seconds"), tr("seconds"), 1, 6}};
+    const FieldNames fields[] = {{"daysCaption", "daysDigits", "daysPlusButton", "daysMinusButton",
+                                  tr("Days"), tr("days"), 86400, 0},
+                                 {"hoursCaption", "hoursDigits", "hoursPlusButton",
+                                  "hoursMinusButton", tr("Hours"), tr("hours"), 3600, 2},
+                                 {"minutesCaption", "minutesDigits", "minutesPlusButton",
+                                  "minutesMinusButton", tr("Minutes"), tr("minutes"), 60, 4},
+                                 {"secondsCaption", "secondsDigits", "secondsPlusButton",
+                                  "secondsMinusButton", tr("Seconds"), tr("seconds"), 1, 6}};
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const Spec& s = specs[i];
+        const FieldNames& s = fields[i];
         grid->addWidget(makeLabel(this, s.caption, s.text), 0, s.column);
         Field& f = fields_[i];
         f.digits = new DigitLabel(QStringLiteral("00"), this);
