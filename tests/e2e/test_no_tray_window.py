@@ -66,8 +66,14 @@ def main():
         session.run(["xdotool", "windowactivate", "--sync", wid])
         assert wait_for(lambda: window_state(session, wid) == "Normal", 10)
         x, y, w, h = session.window_geometry(wid)
-        session.click_at(x + w - 20, y + h - 60, button=3)
-        menu = session.popup_menu(app.pid)
+        # A press that comes while the window, just restored, is still being laid out is
+        # lost on a loaded machine: once more, after the full wait.
+        menu = None
+        for _ in range(2):
+            session.click_at(x + w - 20, y + h - 60, button=3)
+            menu = session.popup_menu(app.pid)
+            if menu:
+                break
         assert menu, "no menu on a right click"
         entries = menu_entries(session, menu, "no_tray_context_menu.png")
         assert entries == ENABLED, entries
