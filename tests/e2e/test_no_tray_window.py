@@ -37,6 +37,19 @@ def menu_entries(session, menu, name):
     return rows
 
 
+def background_point(session):
+    """A point of the timer page's background: midway between the Seconds - button and
+    the Reset button, in the empty band between their rows."""
+    def boxes():
+        found = {o["name"]: o["box"] for o in session.accessible()
+                 if o["role"] == "push button" and o["showing"] and o["box"]}
+        return found if {"Seconds -", "Reset"} <= found.keys() else None
+    found = wait_for(boxes, 30, 0.5)
+    assert found, "no Seconds - or Reset button on the window"
+    minus, reset = found["Seconds -"], found["Reset"]
+    return (minus[0] + reset[0] + reset[2]) // 2, (minus[1] + minus[3] + reset[1]) // 2
+
+
 def main():
     with DesktopSession(tray="none", window_manager=True, accessibility=True) as session, \
             session.program([BIN, "-m5"]) as app:
@@ -65,16 +78,15 @@ def main():
         session.run(["xdotool", "windowmap", wid])
         session.run(["xdotool", "windowactivate", "--sync", wid])
         assert wait_for(lambda: window_state(session, wid) == "Normal", 10)
-        x, y, w, h = session.window_geometry(wid)
-        # A press that comes while the window, just restored, is still being laid out is
-        # lost on a loaded machine: once more, after the full wait.
-        menu = None
-        for _ in range(2):
-            session.click_at(x + w - 20, y + h - 60, button=3)
-            menu = session.popup_menu(app.pid)
-            if menu:
-                break
-        assert menu, "no menu on a right click"
+        # Aim at the timer page's empty band between the + and - buttons and the Start row,
+        # placed from the widgets themselves: xdotool's window position is off by the
+        # window manager's frame, and a guess near the OK button or a flat button (which
+        # take the right button themselves) opens no menu.
+        x, y = background_point(session)
+        session.click_at(x, y, button=3)
+        menu = session.popup_menu(app.pid)
+        pointer = session.run(["xdotool", "getmouselocation"]).stdout.strip()
+        assert menu, "no menu on a right click at %d,%d (%s)" % (x, y, pointer)
         entries = menu_entries(session, menu, "no_tray_context_menu.png")
         assert entries == ENABLED, entries
         session.run(["xdotool", "key", "Escape"], check=True)
