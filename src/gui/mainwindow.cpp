@@ -379,8 +379,8 @@ void MainWindow::setHint(const Hint& hint) {
         hint_ = hintText(hint);
         tray_->setHint(hint_);
         if (!trayAvailable_) updateCaption();
+        emit hintChanged();
     }
-    emit refreshed();
 }
 
 void MainWindow::drawStopwatch(double secondsLeft, Rgb dial) {

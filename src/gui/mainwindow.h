@@ -73,8 +73,9 @@ public:
     void trayChanged(bool available);
 
 signals:
-    // The countdown has written its outputs anew (every refresh, the alarm's before its sound).
-    void refreshed();
+    // The hint's kind or whole seconds changed: so did the timer's state or time left (the
+    // alarm's comes before its sound).
+    void hintChanged();
 
 public:
     // The help database's base location, relative to the working directory.

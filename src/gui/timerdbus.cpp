@@ -60,7 +60,9 @@ TimerDBus::TimerDBus(MainWindow& window, QObject* parent)
     new TimerAdaptor(this);
     throttle_->setSingleShot(true);
     connect(throttle_, &QTimer::timeout, this, [this] { guarded([this] { announce(); }); });
-    connect(&window_, &MainWindow::refreshed, this, [this] { guarded([this] { onRefreshed(); }); });
+    // State and Remaining are the hint's kind and seconds: nothing to tell between its changes.
+    connect(&window_, &MainWindow::hintChanged, this,
+            [this] { guarded([this] { onHintChanged(); }); });
     shownState_ = state();
     shownRemaining_ = remaining();
 }
@@ -123,7 +125,7 @@ void TimerDBus::start() { window_.actions().start->trigger(); }
 void TimerDBus::pause() { window_.actions().pause->trigger(); }
 void TimerDBus::reset() { window_.actions().reset->trigger(); }
 
-void TimerDBus::onRefreshed() {
+void TimerDBus::onHintChanged() {
     if (state() != shownState_ || (remaining() != shownRemaining_ && !throttle_->isActive()))
         announce();
 }

@@ -36,7 +36,7 @@ public:
     static QString instanceName(qint64 pid);
 
 private:
-    void onRefreshed();
+    void onHintChanged();
     void announce();
 
     MainWindow& window_;
