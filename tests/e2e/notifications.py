@@ -16,6 +16,8 @@ import time
 
 from gi.repository import Gio, GLib
 
+import privatebus
+
 NAME = "org.freedesktop.Notifications"
 PATH = "/org/freedesktop/Notifications"
 CONTROL = "org.example.pendly.TestNotifications"
@@ -78,32 +80,15 @@ class Service:
             invocation.return_value(None)
 
 
-def run_service(log, actions):
-    loop = GLib.MainLoop()
-    connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    Service(connection, log, actions)
-    Gio.bus_own_name_on_connection(connection, NAME, Gio.BusNameOwnerFlags.NONE, None,
-                                   lambda *a: loop.quit())
-    loop.run()
-
-
 class NotificationLog:
     """What the stand-in at the bus address recorded in log, and clicks on it."""
 
     def __init__(self, address, log):
-        flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-                 | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-        self.bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+        self.bus = privatebus.connect(address)
         self.log = log
 
     def ready(self):
-        try:
-            return self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                      "org.freedesktop.DBus", "NameHasOwner",
-                                      GLib.Variant("(s)", (NAME,)), GLib.VariantType("(b)"),
-                                      Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
-        except GLib.Error:
-            return False
+        return privatebus.name_has_owner(self.bus, NAME)
 
     def sent(self):
         """Every Notify so far, oldest first, as dictionaries."""
@@ -132,4 +117,5 @@ class NotificationLog:
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit("usage: notifications.py LOG [--no-actions]")
-    run_service(sys.argv[1], "--no-actions" not in sys.argv[2:])
+    actions = "--no-actions" not in sys.argv[2:]
+    privatebus.serve(NAME, lambda connection: Service(connection, sys.argv[1], actions))

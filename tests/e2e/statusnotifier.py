@@ -15,6 +15,8 @@ import time
 
 from gi.repository import Gio, GLib
 
+import privatebus
+
 WATCHER = "org.kde.StatusNotifierWatcher"
 WATCHER_PATH = "/StatusNotifierWatcher"
 ITEM = "org.kde.StatusNotifierItem"
@@ -82,23 +84,12 @@ class Watcher:
             self.emit("StatusNotifierItemUnregistered", GLib.Variant("(s)", (entry,)))
 
 
-def run_watcher():
-    loop = GLib.MainLoop()
-    connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    Watcher(connection)
-    Gio.bus_own_name_on_connection(connection, WATCHER, Gio.BusNameOwnerFlags.NONE, None,
-                                   lambda *a: loop.quit())
-    loop.run()
-
-
 # -- the host side (used by the tests) -------------------------------------------------------
 class StatusNotifierHost:
     """What a tray reads from and sends to the items on the session bus at address."""
 
     def __init__(self, address):
-        flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-                 | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-        self.bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+        self.bus = privatebus.connect(address)
 
     def call(self, name, path, interface, method, args=None, reply=None, timeout=5000):
         result = self.bus.call_sync(name, path, interface, method, args,
@@ -107,12 +98,7 @@ class StatusNotifierHost:
         return result.unpack() if result is not None else None
 
     def watcher_ready(self):
-        try:
-            return self.call("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                             "org.freedesktop.DBus", "NameHasOwner",
-                             GLib.Variant("(s)", (WATCHER,)), "(b)")[0]
-        except GLib.Error:
-            return False
+        return privatebus.name_has_owner(self.bus, WATCHER)
 
     def items(self):
         return self.call(WATCHER, WATCHER_PATH, "org.freedesktop.DBus.Properties", "Get",
@@ -207,4 +193,4 @@ class StatusNotifierItem:
 if __name__ == "__main__":
     if sys.argv[1:] != ["watcher"]:
         sys.exit("usage: statusnotifier.py watcher")
-    run_watcher()
+    privatebus.serve(WATCHER, Watcher)

@@ -17,6 +17,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gi.repository import Gio, GLib  # noqa: E402
+import privatebus  # noqa: E402
 from harness import DesktopSession, wait_for  # noqa: E402
 from trays import tray_of  # noqa: E402
 
@@ -44,9 +45,7 @@ class TimerBus:
         ready.wait(10)
 
     def _connect(self):
-        flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-                 | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-        return Gio.DBusConnection.new_for_address_sync(self.address, flags, None, None)
+        return privatebus.connect(self.address)
 
     def _listen(self, ready):
         context = GLib.MainContext()
