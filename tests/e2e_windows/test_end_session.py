@@ -19,13 +19,22 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from harness import DesktopSession, wait_for  # noqa: E402
 from sound import SOUND_NAME  # noqa: E402
 from wine_prefix import (  # noqa: E402
-    SETUP_KEY, WINE, docked_icons, stored_path, wine_on, windows_path)
+    SETUP_KEY, WINE, docked_icons, next_session, stored_path, wine_on, windows_path)
 
 EXE = os.environ["QUORLE_EXE"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
 CAPTION = "Kestum quorle Setup"
 NEW_PATH = "C:\\end-session.wav"
 STATES = ("never shown", "shown", "shown and hidden")
+# Times a program is started anew when its icon docks dead (below).
+STARTS = 3
+
+
+class DeadIcon(Exception):
+    """Now and then, on a loaded machine, wine's explorer.exe docks an icon that it never
+    draws and that passes no click on, while it and the program both wait idle for
+    messages (seen in backtraces of all their threads). The program is then started again
+    in a new wine session, whose explorer.exe docks the icon anew."""
 
 
 def show_and_type_path(session, proc, icon):
@@ -33,9 +42,9 @@ def show_and_type_path(session, proc, icon):
     sound field of its Setup page. The window's geometry."""
     try:
         session.pick_from_tray_menu(icon, proc.pid, ["Down"])
-    except AssertionError:
+    except AssertionError as e:
         session.screenshot(os.path.join(ARTIFACTS, "wine_end_session_menu.png"))
-        raise
+        raise DeadIcon() from e
 
     def window():
         for wid in session.visible_windows(proc.pid, CAPTION):
@@ -57,6 +66,18 @@ def show_and_type_path(session, proc, icon):
 
 def one_run(session, app, cwd, state, force):
     """The path stored after the session's end in this state; None when none was."""
+    for start in range(STARTS):
+        try:
+            return end_session(session, app, cwd, state, force)
+        except DeadIcon:
+            if start == STARTS - 1:
+                raise AssertionError("the tray menu did not open, %d starts" % STARTS)
+            print("the icon docked dead: started anew", flush=True)
+            next_session(session)
+
+
+def end_session(session, app, cwd, state, force):
+    """One start of the program, taken to this state and then to the session's end."""
     subprocess.run([WINE, "reg", "delete", SETUP_KEY, "/v", "soundfilename", "/f"],
                    env=session.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)

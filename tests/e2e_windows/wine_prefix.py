@@ -29,6 +29,25 @@ def wine_on(session):
         subprocess.run([WINESERVER, "-k"], env=env, **QUIET)
 
 
+def next_session(session):
+    """Ends the wine session as a logoff does and starts the next one, with a fresh
+    explorer.exe and its tray bridge: after `wineboot --end-session` the old one may go on
+    docking icons that it neither draws nor passes clicks to."""
+    subprocess.run([WINESERVER, "-k"], env=session.env, **QUIET)
+    subprocess.run([WINESERVER, "-w"], env=session.env, timeout=60, **QUIET)
+    subprocess.run([WINESERVER, "-p"], env=session.env, check=True, **QUIET)
+    subprocess.run([WINE, "wineboot"], env=session.env, timeout=120, **QUIET)
+
+
+def next_session(session):
+    """Ends the wine session as a logoff does and starts the next one: a fresh
+    explorer.exe docks the icons anew."""
+    subprocess.run([WINESERVER, "-k"], env=session.env, **QUIET)
+    subprocess.run([WINESERVER, "-w"], env=session.env, timeout=60, **QUIET)
+    subprocess.run([WINESERVER, "-p"], env=session.env, check=True, **QUIET)
+    subprocess.run([WINE, "wineboot"], env=session.env, timeout=120, **QUIET)
+
+
 def make_installer(build, folder):
     """The per-user installer that CPack makes from build, in folder."""
     out = subprocess.run(["cpack", "-G", "NSIS", "-B", folder], cwd=build, capture_output=True,
