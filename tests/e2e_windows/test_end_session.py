@@ -48,6 +48,10 @@ def show_and_type_path(session, proc, icon):
 
     def window():
         for wid in session.visible_windows(proc.pid, CAPTION):
+            # Wine gives the menu, still closing, the window's name: skip it (it is the
+            # override-redirect one), or the path is typed beside the window.
+            if "Override Redirect State: yes" in session.run(["xwininfo", "-id", wid]).stdout:
+                continue
             geometry = session.window_geometry(wid)
             if geometry:
                 return geometry
