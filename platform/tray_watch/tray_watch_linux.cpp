@@ -36,7 +36,22 @@ public:
             dispatcher->removeNativeEventFilter(this);
     }
 
-    bool available() const override { return xembedOwner_ != XCB_NONE || watcherRegistered_; }
+    bool available() const override {
+        switch (protocol_) {
+            case Protocol::XEmbed:
+                return xembedOwner_ != XCB_NONE;
+            case Protocol::StatusNotifier:
+                return watcherRegistered_;
+            case Protocol::Unsettled:
+                break;
+        }
+        return xembedOwner_ != XCB_NONE || watcherRegistered_;
+    }
+
+    void settleProtocol() override {
+        if (protocol_ == Protocol::Unsettled)
+            protocol_ = watcherRegistered_ ? Protocol::StatusNotifier : Protocol::XEmbed;
+    }
 
 private:
     void watchXEmbed() {
@@ -117,7 +132,10 @@ private:
                              !reply.arguments().isEmpty() && reply.arguments().first().toBool();
     }
 
+    enum class Protocol { Unsettled, XEmbed, StatusNotifier };
+
     QTimer* settle_;
+    Protocol protocol_ = Protocol::Unsettled;
     int xfixesEvent_ = -1;
     xcb_atom_t selection_ = XCB_NONE;
     xcb_window_t xembedOwner_ = XCB_NONE;

@@ -2,7 +2,8 @@
 """A tray that comes after the program and goes again: started later (XEmbed, then
 StatusNotifier) it gets the icon, and OK and minimising hide the window again; gone while
 the window is hidden, the window comes back at once. A panel that crashes and restarts ten
-times leaves one icon, a reachable window and an idle program."""
+times leaves one icon, a reachable window and an idle program. A tray of the other protocol
+than the program's first one, which Qt keeps to, leaves the window within reach."""
 
 import os
 import re
@@ -10,7 +11,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gi.repository import GLib  # noqa: E402
 from harness import DesktopSession, wait_for  # noqa: E402
+from privatebus import connect  # noqa: E402
 
 BIN = os.environ["QUORLE_BIN"]
 CAPTION = "Kestum quorle Setup"
@@ -20,13 +23,17 @@ def caption(session, wid):
     return session.run(["xdotool", "getwindowname", wid]).stdout.strip()
 
 
+def wm_state(session, wid):
+    """"Normal", "Iconic" (minimised) or None (hidden windows have no WM_STATE)."""
+    found = re.search(r"window state: (\w+)",
+                      session.run(["xprop", "-id", wid, "WM_STATE"]).stdout)
+    return found.group(1) if found else None
+
+
 def shown(session, wid):
-    """On the screen in the normal state (hidden windows have no WM_STATE, minimised ones
-    are Iconic)."""
-    out = session.run(["xprop", "-id", wid, "WM_STATE"]).stdout
-    found = re.search(r"window state: (\w+)", out)
+    """On the screen in the normal state."""
     viewable = "IsViewable" in session.run(["xwininfo", "-id", wid]).stdout
-    return bool(found) and found.group(1) == "Normal" and viewable
+    return wm_state(session, wid) == "Normal" and viewable
 
 
 def docked_icons(session, pid, window):
@@ -103,9 +110,54 @@ def tray_comes_and_goes(kind, how, crash_loop=False):
         assert app.poll() is None
 
 
+def through_event_loop(session, pid):
+    """Two calls answered by the program's event loop: what the bus told it before (a tray's
+    name) has been handled, and the tray watch's word on it with it."""
+    bus = connect(session.env["DBUS_SESSION_BUS_ADDRESS"])
+
+    def state():
+        try:
+            return bus.call_sync("org.example.pendly.instance%d" % pid, "/org/example/pendly",
+                                 "org.freedesktop.DBus.Properties", "Get",
+                                 GLib.Variant("(ss)", ("org.example.pendly.Timer", "State")),
+                                 None, 0, 5000, None)
+        except GLib.Error:
+            return None
+    assert wait_for(state, 15) and state(), "the program did not answer on the bus"
+    bus.close_sync(None)
+
+
+def other_protocol_later():
+    """Qt keeps to the protocol of the first tray icon: an XEmbed tray that goes and a
+    StatusNotifier tray that comes leave the window as without a tray, and the next XEmbed
+    tray gets the icon."""
+    with DesktopSession(tray="none", window_manager=True) as session, \
+            session.program([BIN]) as app:
+        wid = wait_for(lambda: session.visible_windows(app.pid, CAPTION), 30)[0]
+        session.start_tray("xembed")
+        session.tray_icon_window(app.pid, 15)
+        assert wait_for(lambda: caption(session, wid) == CAPTION, 10), caption(session, wid)
+        session.stop_tray()
+        assert wait_for(lambda: shown(session, wid), 10), "the window stayed hidden"
+
+        session.start_tray("statusnotifier")
+        through_event_loop(session, app.pid)
+        assert caption(session, wid) != CAPTION, "the caption lost the time left"
+        put_away(session, wid, "ok")
+        assert wait_for(lambda: wm_state(session, wid) == "Iconic", 10), \
+            "OK hid the window behind an icon no tray shows (%s)" % wm_state(session, wid)
+        session.stop_tray()
+
+        session.start_tray("xembed")
+        session.tray_icon_window(app.pid, 15)
+        assert wait_for(lambda: caption(session, wid) == CAPTION, 10), caption(session, wid)
+        print("StatusNotifier tray after an XEmbed one: window within reach", flush=True)
+
+
 def main():
     tray_comes_and_goes("xembed", "ok", crash_loop=True)
     tray_comes_and_goes("statusnotifier", "minimise")
+    other_protocol_later()
     print("ok")
 
 
