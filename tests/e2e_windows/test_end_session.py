@@ -19,32 +19,22 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from harness import DesktopSession, wait_for  # noqa: E402
 from sound import SOUND_NAME  # noqa: E402
 from wine_prefix import (  # noqa: E402
-    SETUP_KEY, WINE, docked_icons, next_session, stored_path, wine_on, windows_path)
+    SETUP_KEY, WINE, docked_icon, no_icon_left, open_menu_or_dead, stored_path, wine_on,
+    windows_path, with_live_icon)
 
 EXE = os.environ["QUORLE_EXE"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
 CAPTION = "Kestum quorle Setup"
 NEW_PATH = "C:\\end-session.wav"
 STATES = ("never shown", "shown", "shown and hidden")
-# Times a program is started anew when its icon docks dead (below).
-STARTS = 3
-
-
-class DeadIcon(Exception):
-    """Now and then, on a loaded machine, wine's explorer.exe docks an icon that it never
-    draws and that passes no click on, while it and the program both wait idle for
-    messages (seen in backtraces of all their threads). The program is then started again
-    in a new wine session, whose explorer.exe docks the icon anew."""
 
 
 def show_and_type_path(session, proc, icon):
     """"Setup..." (the menu's first entry) shows the window; the new path goes into the
     sound field of its Setup page. The window's geometry."""
-    try:
-        session.pick_from_tray_menu(icon, proc.pid, ["Down"])
-    except AssertionError as e:
-        session.screenshot(os.path.join(ARTIFACTS, "wine_end_session_menu.png"))
-        raise DeadIcon() from e
+    open_menu_or_dead(session, icon, proc.pid,
+                      os.path.join(ARTIFACTS, "wine_end_session_menu.png"))
+    session.run(["xdotool", "key", "Down", "Return"], check=True)
 
     def window():
         for wid in session.visible_windows(proc.pid, CAPTION):
@@ -70,14 +60,7 @@ def show_and_type_path(session, proc, icon):
 
 def one_run(session, app, cwd, state, force):
     """The path stored after the session's end in this state; None when none was."""
-    for start in range(STARTS):
-        try:
-            return end_session(session, app, cwd, state, force)
-        except DeadIcon:
-            if start == STARTS - 1:
-                raise AssertionError("the tray menu did not open, %d starts" % STARTS)
-            print("the icon docked dead: started anew", flush=True)
-            next_session(session)
+    return with_live_icon(session, lambda: end_session(session, app, cwd, state, force))
 
 
 def end_session(session, app, cwd, state, force):
@@ -85,13 +68,10 @@ def end_session(session, app, cwd, state, force):
     subprocess.run([WINE, "reg", "delete", SETUP_KEY, "/v", "soundfilename", "/f"],
                    env=session.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
-    # The icon of a copy ended before may still be docked for a while: this run's is new.
-    before = docked_icons(session)
+    no_icon_left(session)
     with session.program(app, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL) as proc:
-        icons = wait_for(lambda: docked_icons(session) - before, 60, 0.2)
-        assert icons, "no icon docked in the tray"
-        [icon] = icons
+        icon = docked_icon(session)
         if state != "never shown":
             x, y, _, _ = show_and_type_path(session, proc, icon)
             if state == "shown and hidden":

@@ -11,7 +11,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
@@ -19,7 +18,8 @@ from harness import DesktopSession, wait_for  # noqa: E402
 from screen import load_rgb  # noqa: E402
 from sound import RATE, SOUND_NAME, read, samples, write_wav  # noqa: E402
 from test_sound_alarm import noisy_tone  # noqa: E402
-from wine_prefix import WINE, wine_on, windows_path  # noqa: E402
+from wine_prefix import (  # noqa: E402
+    WINE, docked_icon, no_icon_left, open_menu_or_dead, wine_on, windows_path, with_live_icon)
 
 EXE = os.environ["QUORLE_EXE"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
@@ -27,25 +27,9 @@ SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
 FOLDER = "Pendly J\u00f6rg \u97f3\u697d"  # outside code page 1252, where wine runs
 
 
-def docked_icon(session, timeout=60):
-    """The icon window in the X tray. Under wine it belongs to wine's explorer.exe, which
-    docks the icons of every Windows program; this desktop runs only ours."""
-    def embedded():
-        for wid in session.run(["xdotool", "search", "--classname", "explorer.exe"]).stdout.split():
-            tree = session.run(["xwininfo", "-children", "-id", wid]).stdout.splitlines()
-            if any("Parent window id" in l and "(the root window)" not in l for l in tree):
-                geo = session.window_geometry(wid)
-                if geo and geo[2] > 1 and geo[3] > 1:
-                    return wid
-        return None
-    icon = wait_for(embedded, timeout, 0.2)
-    assert icon, "no icon docked in the tray:\n" + session.run(["xwininfo", "-root", "-tree"]).stdout
-    return icon
-
-
 def exit_from_tray_menu(session, proc, icon):
     """Opens the tray menu with the right button and picks its last entry, "E&xit"."""
-    session.open_tray_menu(icon, proc.pid)
+    open_menu_or_dead(session, icon, proc.pid, os.path.join(ARTIFACTS, "wine_dead_icon.png"))
     session.screenshot(os.path.join(ARTIFACTS, "wine_menu.png"))
     session.run(["xdotool", "key", "Up", "Return"], check=True)
     try:
@@ -96,37 +80,47 @@ def main():
                 out = session.run(app + [option], stdin=subprocess.DEVNULL, timeout=60)
                 assert out.returncode == 0 and expected in out.stdout, (option, out)
 
-            # -m5: the icon docks and its stopwatch moves with the seconds.
-            with session.program(app + ["-m5"], cwd=os.path.join(root, "bin"), stdout=log,
-                                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL) as proc:
-                icon = docked_icon(session)
-                box = session.window_geometry(icon)
-                print("icon docked at", box)
-                first = load_rgb(session.screenshot(os.path.join(ARTIFACTS, "wine_tray.png")),
-                                 box)
-                moved = wait_for(lambda: load_rgb(session.screenshot(
-                    os.path.join(ARTIFACTS, "wine_tray_later.png")), box) != first, 8, 0.5)
-                assert moved, "the stopwatch in the tray did not change in 8 s of -m5"
-                status = exit_from_tray_menu(session, proc, icon)
-                assert status == 0, "quorle.exe ended with status %s" % status
+            bin_dir = os.path.join(root, "bin")
+
+            def counts_and_exits():
+                """-m5: the icon docks, its stopwatch moves with the seconds, and E&xit
+                ends the program."""
+                no_icon_left(session)
+                with session.program(app + ["-m5"], cwd=bin_dir, stdout=log,
+                                     stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL) as proc:
+                    icon = docked_icon(session)
+                    box = session.window_geometry(icon)
+                    print("icon docked at", box)
+                    first = load_rgb(session.screenshot(
+                        os.path.join(ARTIFACTS, "wine_tray.png")), box)
+                    moved = wait_for(lambda: load_rgb(session.screenshot(
+                        os.path.join(ARTIFACTS, "wine_tray_later.png")), box) != first, 8, 0.5)
+                    assert moved, "the stopwatch in the tray did not change in 8 s of -m5"
+                    return exit_from_tray_menu(session, proc, icon)
+            status = with_live_icon(session, counts_and_exits)
+            assert status == 0, "quorle.exe ended with status %s" % status
 
             stored, query = registry_value(session)
             print("stored:", stored)
             assert stored == default_sound, "stored %r, expected %r" % (stored, default_sound)
             assert "REG_SZ" in query and "Pendly J\u00f6rg " in query, query
 
-            # -s1: the alarm plays the default sound from the folder above.
             capture = os.path.join(ARTIFACTS, "wine_alarm.raw")
-            session.start_recording(capture)
-            with session.program(app + ["-s1"], cwd=os.path.join(root, "bin"), stdout=log,
-                                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL) as proc:
-                icon = docked_icon(session)
-                heard = wait_for(lambda: sum(1 for s in samples(read(capture)) if abs(s) > 500)
-                                 > 0.3 * RATE, 20, 0.5)
-                session.stop_recording()
-                assert heard, "the alarm sound was not heard"
-                status = exit_from_tray_menu(session, proc, icon)
-                assert status == 0, "quorle.exe ended with status %s" % status
+
+            def alarm_heard():
+                """-s1: the alarm plays the default sound from the folder above."""
+                no_icon_left(session)
+                session.start_recording(capture)
+                with session.program(app + ["-s1"], cwd=bin_dir, stdout=log,
+                                     stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL) as proc:
+                    icon = docked_icon(session)
+                    heard = wait_for(lambda: sum(1 for s in samples(read(capture))
+                                                 if abs(s) > 500) > 0.3 * RATE, 20, 0.5)
+                    session.stop_recording()
+                    assert heard, "the alarm sound was not heard"
+                    return exit_from_tray_menu(session, proc, icon)
+            status = with_live_icon(session, alarm_heard)
+            assert status == 0, "quorle.exe ended with status %s" % status
             loud = sum(1 for s in samples(read(capture)) if abs(s) > 500)
             print("alarm heard: %.2f s of sound (the file holds %.2f s)"
                   % (loud / RATE, len(alarm) / 2 / RATE))

@@ -7,10 +7,14 @@ import glob
 import os
 import subprocess
 
+from harness import wait_for
+
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
 SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
 QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+# Times a program is started, each in a new wine session, while its icon docks dead.
+STARTS = 3
 
 
 @contextlib.contextmanager
@@ -39,13 +43,32 @@ def next_session(session):
     subprocess.run([WINE, "wineboot"], env=session.env, timeout=120, **QUIET)
 
 
-def next_session(session):
-    """Ends the wine session as a logoff does and starts the next one: a fresh
-    explorer.exe docks the icons anew."""
-    subprocess.run([WINESERVER, "-k"], env=session.env, **QUIET)
-    subprocess.run([WINESERVER, "-w"], env=session.env, timeout=60, **QUIET)
-    subprocess.run([WINESERVER, "-p"], env=session.env, check=True, **QUIET)
-    subprocess.run([WINE, "wineboot"], env=session.env, timeout=120, **QUIET)
+class DeadIcon(Exception):
+    """Now and then, on a loaded machine, wine's explorer.exe docks an icon that it never
+    draws and that passes no click on, while it and the program both wait idle for
+    messages (seen in backtraces of all their threads)."""
+
+
+def open_menu_or_dead(session, icon, pid, screenshot):
+    """Opens the icon's tray menu; DeadIcon, with a screenshot, when none opens."""
+    try:
+        return session.open_tray_menu(icon, pid)
+    except AssertionError as e:
+        session.screenshot(screenshot)
+        raise DeadIcon() from e
+
+
+def with_live_icon(session, run):
+    """What run() returns; while its program's icon docks dead, it runs again in a new wine
+    session, whose explorer.exe docks the icon anew (STARTS runs at most)."""
+    for start in range(STARTS):
+        try:
+            return run()
+        except DeadIcon:
+            if start == STARTS - 1:
+                raise AssertionError("the tray menu did not open, %d starts" % STARTS)
+            print("the icon docked dead: started anew", flush=True)
+            next_session(session)
 
 
 def make_installer(build, folder):
@@ -72,6 +95,20 @@ def docked_icons(session):
             if geo and geo[2] > 1 and geo[3] > 1:
                 icons.add(wid)
     return icons
+
+
+def no_icon_left(session):
+    """Waits until the icons of copies ended before have left the tray: explorer.exe docks
+    the next program's icon in the same X window, so a lingering one would pass for it."""
+    assert wait_for(lambda: not docked_icons(session), 30, 0.2), "an ended copy's icon stays"
+
+
+def docked_icon(session):
+    """The icon of the one program on this desktop, once it docks."""
+    icons = wait_for(lambda: docked_icons(session), 60, 0.2)
+    assert icons, "no icon docked in the tray"
+    [icon] = icons
+    return icon
 
 
 def read_bytes(path):
