@@ -16,14 +16,12 @@ public:
     // The platform's own: X11 and the session bus on Linux, always there on Windows.
     static std::unique_ptr<TrayWatch> create(QObject* parent = nullptr);
 
-    // Whether there is a tray this process's icons can show in.
+    // Whether there is a tray this process's icons can show in. Qt settles on one tray
+    // protocol for the whole process when it makes its first tray icon (StatusNotifier
+    // where a watcher runs then, XEmbed otherwise), and the program makes that icon as soon
+    // as a tray exists: so the first tray seen settles the protocol, and from then on only a
+    // tray of that protocol counts, so that no window hides behind an icon no tray shows.
     virtual bool available() const = 0;
-
-    // Qt settles on one tray protocol for the whole process when it makes its first tray
-    // icon: StatusNotifier where a watcher runs then, XEmbed otherwise. Called just before
-    // that; from then on only a tray of that protocol counts, so that a window is never
-    // hidden behind an icon no tray can show.
-    virtual void settleProtocol() {}
 
 signals:
     // A tray appeared, went away or another program took its place; bursts of changes

@@ -26,9 +26,13 @@ public:
     explicit LinuxTrayWatch(QObject* parent) : TrayWatch(parent), settle_(new QTimer(this)) {
         settle_->setSingleShot(true);
         settle_->setInterval(0);
-        connect(settle_, &QTimer::timeout, this, [this] { emit changed(available()); });
+        connect(settle_, &QTimer::timeout, this, [this] {
+            settleProtocol();
+            emit changed(available());
+        });
         watchXEmbed();
         watchStatusNotifier();
+        settleProtocol();
     }
 
     ~LinuxTrayWatch() override {
@@ -48,12 +52,16 @@ public:
         return xembedOwner_ != XCB_NONE || watcherRegistered_;
     }
 
-    void settleProtocol() override {
-        if (protocol_ == Protocol::Unsettled)
-            protocol_ = watcherRegistered_ ? Protocol::StatusNotifier : Protocol::XEmbed;
+private:
+    void settleProtocol() {
+        if (protocol_ != Protocol::Unsettled) return;
+        if (watcherRegistered_) {
+            protocol_ = Protocol::StatusNotifier;
+        } else if (xembedOwner_ != XCB_NONE) {
+            protocol_ = Protocol::XEmbed;
+        }
     }
 
-private:
     void watchXEmbed() {
         auto* x11 =
             qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

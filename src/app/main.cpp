@@ -75,17 +75,11 @@ int main(int argc, char* argv[]) {
     // A quit signal during start-up ends a message box it shows, and then the program.
     watchQuitSignals(&app);
     const std::unique_ptr<TrayWatch> trayWatch = TrayWatch::create();
-    // The window makes its tray icon at once where a tray exists, else when one comes.
-    if (trayWatch->available()) trayWatch->settleProtocol();
     auto mainWindow = std::make_unique<MainWindow>(settings, player, MainWindow::systemClock(),
                                                    nullptr, trayWatch->available());
     auto setupDialog = std::make_unique<SetupDialog>(settings, player);
-    QObject::connect(trayWatch.get(), &TrayWatch::changed, mainWindow.get(), [&](bool available) {
-        guarded([&] {
-            if (available) trayWatch->settleProtocol();
-            mainWindow->trayChanged(trayWatch->available());
-        });
-    });
+    QObject::connect(trayWatch.get(), &TrayWatch::changed, mainWindow.get(),
+                     [&](bool available) { guarded([&] { mainWindow->trayChanged(available); }); });
     SessionExit sessionExit([&] {
         mainWindow->finish();
         // Both windows store the sound path as they go, the setup dialog first.
