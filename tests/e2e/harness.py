@@ -11,6 +11,7 @@ import argparse
 import contextlib
 import faulthandler
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -237,6 +238,15 @@ class DesktopSession:
 
         self._wait(embedded, "the icon in the tray", timeout)
         return found[0]
+
+    def window_state(self, wid):
+        """"Normal", "Iconic" (minimised) or None (hidden windows have no WM_STATE)."""
+        found = re.search(r"window state: (\w+)",
+                          self.run(["xprop", "-id", wid, "WM_STATE"]).stdout)
+        return found.group(1) if found else None
+
+    def caption(self, wid):
+        return self.run(["xdotool", "getwindowname", wid]).stdout.strip()
 
     def window_geometry(self, wid):
         out = self.run(["xdotool", "getwindowgeometry", "--shell", wid]).stdout

@@ -19,16 +19,6 @@ CAPTION = "Kestum quorle Setup"
 ENABLED = [True, True, True, True, True, False, True, True, True]
 
 
-def window_state(session, wid):
-    out = session.run(["xprop", "-id", wid, "WM_STATE"]).stdout
-    found = re.search(r"window state: (\w+)", out)
-    return found.group(1) if found else None
-
-
-def caption(session, wid):
-    return session.run(["xdotool", "getwindowname", wid]).stdout.strip()
-
-
 def menu_entries(session, menu, name):
     """Whether each text row of the menu is enabled, once all nine are painted."""
     shot = os.path.join(ARTIFACTS, name)
@@ -56,28 +46,28 @@ def main():
         windows = wait_for(lambda: session.visible_windows(app.pid, CAPTION), 30)
         assert windows, "no window showed at start"
         wid = windows[0]
-        assert window_state(session, wid) == "Normal", window_state(session, wid)
+        assert session.window_state(wid) == "Normal", session.window_state(wid)
         # The hint leads the caption, and follows the countdown.
-        first = caption(session, wid)
+        first = session.caption(wid)
         assert re.fullmatch(r"(5 min, 0|4 min, 5\d) sec – " + CAPTION, first), first
-        assert wait_for(lambda: caption(session, wid) != first, 5), "the caption stands still"
+        assert wait_for(lambda: session.caption(wid) != first, 5), "the caption stands still"
 
         # Minimising and OK keep the taskbar entry.
         session.run(["xdotool", "windowminimize", "--sync", wid], check=True)
-        assert wait_for(lambda: window_state(session, wid) == "Iconic", 10), \
-            window_state(session, wid)
+        assert wait_for(lambda: session.window_state(wid) == "Iconic", 10), \
+            session.window_state(wid)
         session.run(["xdotool", "windowmap", wid])
         session.run(["xdotool", "windowactivate", "--sync", wid])
-        assert wait_for(lambda: window_state(session, wid) == "Normal", 10)
+        assert wait_for(lambda: session.window_state(wid) == "Normal", 10)
         session.run(["xdotool", "key", "Return"], check=True)
-        assert wait_for(lambda: window_state(session, wid) == "Iconic", 10), \
-            "OK did not minimise: " + str(window_state(session, wid))
+        assert wait_for(lambda: session.window_state(wid) == "Iconic", 10), \
+            "OK did not minimise: " + str(session.window_state(wid))
         assert app.poll() is None
 
         # The tray menu's commands on the window: a right click on its background...
         session.run(["xdotool", "windowmap", wid])
         session.run(["xdotool", "windowactivate", "--sync", wid])
-        assert wait_for(lambda: window_state(session, wid) == "Normal", 10)
+        assert wait_for(lambda: session.window_state(wid) == "Normal", 10)
         # Aim at the timer page's empty band between the + and - buttons and the Start row,
         # placed from the widgets themselves: xdotool's window position is off by the
         # window manager's frame, and a guess near the OK button or a flat button (which
@@ -98,8 +88,8 @@ def main():
         assert menu, "no menu on the context-menu key"
         assert menu_entries(session, menu, "no_tray_context_key.png") == ENABLED
         session.run(["xdotool", "key", "Down", "Down", "Down", "Down", "Return"], check=True)
-        assert wait_for(lambda: caption(session, wid).startswith("1 hours, 4 min"), 10), \
-            caption(session, wid)
+        assert wait_for(lambda: session.caption(wid).startswith("1 hours, 4 min"), 10), \
+            session.caption(wid)
 
         # Closing still ends the program (the window manager's close, as the close box).
         session.run(["xdotool", "windowactivate", "--sync", wid])
@@ -112,9 +102,9 @@ def main():
         wid = wait_for(lambda: session.visible_windows(app.pid, CAPTION), 30)[0]
         session.run(["xdotool", "windowactivate", "--sync", wid])
         session.run(["xdotool", "key", "Return"], check=True)
-        assert wait_for(lambda: window_state(session, wid) == "Iconic", 10)
-        assert wait_for(lambda: caption(session, wid).startswith("ALARM! Time is up! – "), 30), \
-            caption(session, wid)
+        assert wait_for(lambda: session.window_state(wid) == "Iconic", 10)
+        assert wait_for(lambda: session.caption(wid).startswith("ALARM! Time is up! – "), 30), \
+            session.caption(wid)
         assert wait_for(lambda: "_NET_WM_STATE_DEMANDS_ATTENTION" in session.run(
             ["xprop", "-id", wid, "_NET_WM_STATE"]).stdout, 10), "no call for attention"
     print("ok")

@@ -6,7 +6,6 @@ times leaves one icon, a reachable window and an idle program. A tray of the oth
 than the program's first one, which Qt keeps to, leaves the window within reach."""
 
 import os
-import re
 import sys
 import time
 
@@ -19,21 +18,10 @@ BIN = os.environ["QUORLE_BIN"]
 CAPTION = "Kestum quorle Setup"
 
 
-def caption(session, wid):
-    return session.run(["xdotool", "getwindowname", wid]).stdout.strip()
-
-
-def wm_state(session, wid):
-    """"Normal", "Iconic" (minimised) or None (hidden windows have no WM_STATE)."""
-    found = re.search(r"window state: (\w+)",
-                      session.run(["xprop", "-id", wid, "WM_STATE"]).stdout)
-    return found.group(1) if found else None
-
-
 def shown(session, wid):
     """On the screen in the normal state."""
     viewable = "IsViewable" in session.run(["xwininfo", "-id", wid]).stdout
-    return wm_state(session, wid) == "Normal" and viewable
+    return session.window_state(wid) == "Normal" and viewable
 
 
 def docked_icons(session, pid, window):
@@ -70,19 +58,19 @@ def tray_comes_and_goes(kind, how, crash_loop=False):
     with DesktopSession(tray="none", window_manager=True) as session, \
             session.program([BIN]) as app:
         wid = wait_for(lambda: session.visible_windows(app.pid, CAPTION), 30)[0]
-        assert caption(session, wid) != CAPTION  # the hint leads it without a tray
+        assert session.caption(wid) != CAPTION  # the hint leads it without a tray
 
         session.start_tray(kind)
         if kind == "xembed":
             session.tray_icon_window(app.pid, 15)
         else:
             session.status_notifier_item(app.pid, 15)
-        assert wait_for(lambda: caption(session, wid) == CAPTION, 10), caption(session, wid)
+        assert wait_for(lambda: session.caption(wid) == CAPTION, 10), session.caption(wid)
         put_away(session, wid, how)
         session.stop_tray()
         assert wait_for(lambda: shown(session, wid), 10), \
             "the window stayed hidden when the %s tray went" % kind
-        assert wait_for(lambda: caption(session, wid) != CAPTION, 10)
+        assert wait_for(lambda: session.caption(wid) != CAPTION, 10)
         print("%s tray: icon when it came, window back when it went" % kind, flush=True)
         if not crash_loop:
             return
@@ -97,7 +85,7 @@ def tray_comes_and_goes(kind, how, crash_loop=False):
             assert wait_for(lambda: shown(session, wid), 10), "the window stayed hidden"
         session.start_tray(kind)
         session.tray_icon_window(app.pid, 15)
-        assert wait_for(lambda: caption(session, wid) == CAPTION, 10)
+        assert wait_for(lambda: session.caption(wid) == CAPTION, 10)
         icons = docked_icons(session, app.pid, wid)
         assert icons == 1, "%d icons in the tray" % icons
         # Idle: no tick, no polling, so the CPU time stands still (a busy loop would take
@@ -136,21 +124,21 @@ def other_protocol_later():
         wid = wait_for(lambda: session.visible_windows(app.pid, CAPTION), 30)[0]
         session.start_tray("xembed")
         session.tray_icon_window(app.pid, 15)
-        assert wait_for(lambda: caption(session, wid) == CAPTION, 10), caption(session, wid)
+        assert wait_for(lambda: session.caption(wid) == CAPTION, 10), session.caption(wid)
         session.stop_tray()
         assert wait_for(lambda: shown(session, wid), 10), "the window stayed hidden"
 
         session.start_tray("statusnotifier")
         through_event_loop(session, app.pid)
-        assert caption(session, wid) != CAPTION, "the caption lost the time left"
+        assert session.caption(wid) != CAPTION, "the caption lost the time left"
         put_away(session, wid, "ok")
-        assert wait_for(lambda: wm_state(session, wid) == "Iconic", 10), \
-            "OK hid the window behind an icon no tray shows (%s)" % wm_state(session, wid)
+        assert wait_for(lambda: session.window_state(wid) == "Iconic", 10), \
+            "OK hid the window behind an icon no tray shows (%s)" % session.window_state(wid)
         session.stop_tray()
 
         session.start_tray("xembed")
         session.tray_icon_window(app.pid, 15)
-        assert wait_for(lambda: caption(session, wid) == CAPTION, 10), caption(session, wid)
+        assert wait_for(lambda: session.caption(wid) == CAPTION, 10), session.caption(wid)
         print("StatusNotifier tray after an XEmbed one: window within reach", flush=True)
 
 
