@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from harness import DesktopSession, wait_for  # noqa: E402
 from sound import SOUND_NAME  # noqa: E402
 from wine_prefix import (  # noqa: E402
-    SETUP_KEY, WINE, docked_icons, make_installer, read_bytes, reg_text, registry_values,
-    stored_path, wine_on, windows_path)
+    SETUP_KEY, WINE, docked_icon, make_installer, no_icon_left, read_bytes, reg_text,
+    registry_values, stored_path, wine_on, windows_path)
 
 BUILD = os.environ["QUORLE_BUILD_DIR"]
 UNINSTALL_KEY = r"HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pendly"
@@ -37,11 +37,11 @@ def start_copy(session, target):
     """quorle.exe of the install, running with its icon docked; no sound path stored."""
     session.run([WINE, "reg", "delete", SETUP_KEY, "/v", "soundfilename", "/f"],
                 stdin=subprocess.DEVNULL)
-    before = docked_icons(session)
+    no_icon_left(session)
     proc = session.popen([WINE, os.path.join(target, "bin", "quorle.exe")],
                          cwd=os.path.join(target, "bin"), stdin=subprocess.DEVNULL,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    assert wait_for(lambda: docked_icons(session) - before, 60, 0.2), "no icon docked"
+    docked_icon(session)
     return proc
 
 
