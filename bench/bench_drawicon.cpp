@@ -13,17 +13,20 @@
 #include "core/settings.h"
 #include "core/wavsound.h"
 #include "fake_clock.h"
-#include "gui/mainwindow.h"
+#include "gui/caption.h"
 #include "gui/stopwatch.h"
+#include "gui/timerapp.h"
+#include "gui/timermodel.h"
 #include "gui/trayicon.h"
 
 namespace {
 
 void BM_PaintStopwatch(benchmark::State& state) {
     QImage bmp;
+    Stopwatch stopwatch;
     double aSec = 300;
     for (auto _ : state) {
-        paintStopwatch(bmp, 32, aSec, kBlack);
+        stopwatch.paint(bmp, 32, aSec, kBlack);
         benchmark::DoNotOptimize(bmp.constBits());
         aSec -= 0.2;
     }
@@ -47,12 +50,12 @@ void BM_ActiveStep(benchmark::State& state) {
     FakeClock clock;
     Settings settings(programFilePath());
     const WavPlayer player;
-    MainWindow form(settings, player, clock);
+    TimerApp form(settings, player, clock);
     form.start({});
-    form.countdown().addAndStart(365 * 86400.0);  // never runs out during the run
+    form.model().addAndStart(365 * 86400.0);  // never runs out during the run
     for (auto _ : state) {
         clock.Advance(0.2);
-        form.countdown().tick();
+        form.model().tick();
     }
     state.counters["tray_updates"] = form.tray().pictureUpdates();
 }
@@ -65,13 +68,13 @@ void BM_MinuteOfCounting(benchmark::State& state) {
         FakeClock clock;
         Settings settings(programFilePath());
         const WavPlayer player;
-        MainWindow form(settings, player, clock);
+        TimerApp form(settings, player, clock);
         form.start({});
-        form.countdown().addAndStart(600);
+        form.model().addAndStart(600);
         const int icons0 = form.tray().pictureUpdates(), hints0 = form.tray().hintUpdates();
         for (int tick = 0; tick < 300; ++tick) {
             clock.Advance(0.2);
-            form.countdown().tick();
+            form.model().tick();
         }
         icons = form.tray().pictureUpdates() - icons0;
         hints = form.tray().hintUpdates() - hints0;

@@ -15,7 +15,8 @@ private desktop with a tray (tests/e2e/harness.py):
 Instruction counts do not move with the machine's load; they vary by a few per cent from run
 to run (timers, the X server's replies).
 
-Usage: bench/side_by_side.py --quorle BIN --bare BIN [--kteatime BIN] [--keep DIR]"""
+Usage: bench/side_by_side.py --quorle BIN --bare BIN [--kteatime BIN] [--baseline BIN]
+                             [--keep DIR]"""
 
 import argparse
 import contextlib
@@ -202,6 +203,7 @@ def main():
     ap.add_argument("--quorle", required=True)
     ap.add_argument("--bare", required=True)
     ap.add_argument("--kteatime")
+    ap.add_argument("--baseline", help="an earlier build of Pendly, measured in the same run")
     ap.add_argument("--keep", help="keep the callgrind files in this folder")
     args = ap.parse_args()
     out_dir = args.keep or tempfile.mkdtemp(prefix="quorle-bench-")
@@ -218,6 +220,11 @@ def main():
     q_paused = paused_wakeups(quorle)
     b_rss, _ = idle_figures(bare)
     q_late = lateness(quorle + ["-s%d" % LATE_SPAN])
+    if args.baseline:
+        base = [os.path.abspath(args.baseline)]
+        e_start, _ = start_instructions(base, out_dir, "baseline")
+        e_count = counting_instructions(base + ["-m5"], out_dir, "baseline")
+        e_rss, _ = idle_figures(base)
     if tea:
         t_late = lateness(tea + ["-t", str(LATE_SPAN)])
         t_start, _ = start_instructions(tea, out_dir, "kteatime")
@@ -242,6 +249,9 @@ def main():
                       "%.0f (Pendly %.2fx)" % (statistics.median(t_late),
                                                statistics.median(q_late)
                                                / statistics.median(t_late)) if tea else "-"))
+    if args.baseline:
+        print("| the baseline build: start, counting, idle memory | %s | %s | %.1f MB |" % (
+            mega(e_start), mega(e_count), e_rss))
     print()
     print("Pendly's start-up, first ten functions by inclusive instructions:")
     for n, fn in top_functions(q_file):

@@ -98,8 +98,8 @@
         <translation>Neu starten</translation>
     </message>
     <message>
-        <source>Snooze 5 min</source>
-        <translation>5 Min. später erinnern</translation>
+        <source>Snooze %1 min</source>
+        <translation>%1 Min. später erinnern</translation>
     </message>
 </context>
 <context>
@@ -215,10 +215,6 @@
         <translation>Für „%1“ konnte kein Webbrowser gestartet werden</translation>
     </message>
     <message>
-        <source>Time is up!</source>
-        <translation>Die Zeit ist um!</translation>
-    </message>
-    <message>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
@@ -307,6 +303,13 @@ Beispiele:
   %1 -m5         fünf Minuten
   %1 -h1 -m30    anderthalb Stunden
 </translation>
+    </message>
+</context>
+<context>
+    <name>TimerApp</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>Die Zeit ist um!</translation>
     </message>
 </context>
 <context>

@@ -98,8 +98,8 @@
         <translation>Relancer</translation>
     </message>
     <message>
-        <source>Snooze 5 min</source>
-        <translation>Rappel dans 5 min</translation>
+        <source>Snooze %1 min</source>
+        <translation>Rappel dans %1 min</translation>
     </message>
 </context>
 <context>
@@ -215,10 +215,6 @@
         <translation>Aucun navigateur web n’a pu être lancé pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Time is up!</source>
-        <translation>Le temps est écoulé&#xa0;!</translation>
-    </message>
-    <message>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
@@ -307,6 +303,13 @@ Exemples&#xa0;:
   %1 -m5         cinq minutes
   %1 -h1 -m30    une heure et demie
 </translation>
+    </message>
+</context>
+<context>
+    <name>TimerApp</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>Le temps est écoulé&#xa0;!</translation>
     </message>
 </context>
 <context>

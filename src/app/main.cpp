@@ -15,15 +15,15 @@
 #include "app/startoptions.h"
 #include "core/settings.h"
 #include "core/wavsound.h"
+#include "gui/caption.h"
 #include "gui/errors.h"
 #include "gui/errortext.h"
-#include "gui/mainwindow.h"
 #include "gui/setupdialog.h"
 #include "gui/stopwatch.h"
+#include "gui/timerapp.h"
+#include "gui/timerbus.h"
+#include "gui/timermodel.h"
 #include "gui/translations.h"
-#ifndef _WIN32
-#include "gui/timerdbus.h"
-#endif
 #include "sound_output.h"
 #include "tray_watch.h"
 
@@ -52,7 +52,7 @@ void reportOrPrint(const std::string& message) {
 
 int main(int argc, char* argv[]) {
     // The command line's span counts from the launch, start-up included.
-    const std::chrono::milliseconds launched = MainWindow::systemClock().now() - processAge();
+    const std::chrono::milliseconds launched = TimerModel::systemClock().now() - processAge();
     loadTranslations();  // --help is answered before the application exists
     if (const std::optional<int> rc = handleStartOptions(argc, argv)) return *rc;
     installQuitSignals();
@@ -75,27 +75,24 @@ int main(int argc, char* argv[]) {
     // A quit signal during start-up ends a message box it shows, and then the program.
     watchQuitSignals(&app);
     const std::unique_ptr<TrayWatch> trayWatch = TrayWatch::create();
-    auto mainWindow = std::make_unique<MainWindow>(settings, player, MainWindow::systemClock(),
-                                                   nullptr, trayWatch->available());
+    auto timerApp = std::make_unique<TimerApp>(settings, player, TimerModel::systemClock(),
+                                               trayWatch->available());
     auto setupDialog = std::make_unique<SetupDialog>(settings, player);
-    QObject::connect(trayWatch.get(), &TrayWatch::changed, mainWindow.get(),
-                     [&](bool available) { guarded([&] { mainWindow->trayChanged(available); }); });
+    QObject::connect(trayWatch.get(), &TrayWatch::changed, timerApp.get(),
+                     [&](bool available) { guarded([&] { timerApp->trayChanged(available); }); });
     SessionExit sessionExit([&] {
-        mainWindow->finish();
+        timerApp->finish();
         // Both windows store the sound path as they go, the setup dialog first.
         setupDialog.reset();
-        mainWindow.reset();
+        timerApp.reset();
     });
     try {
-        mainWindow->start(arguments, launched);
+        timerApp->start(arguments, launched);
     } catch (const std::exception& e) {
         reportError(e.what());
         return 1;
     }
-#ifndef _WIN32
-    // Scripts and shortcuts drive the timer over the session bus; it goes with the window.
-    (new TimerDBus(*mainWindow, mainWindow.get()))->registerOnSessionBus();
-#endif
+    publishTimer(timerApp->model(), timerApp.get());
     // exec() would forget a quit asked for before it runs.
     const int rc = quitRequested() ? 0 : QApplication::exec();
     sessionExit.run();

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "core/filenames.h"
+#include "gui/caption.h"
 #include "gui/translations.h"
 #include "session.h"
 #include "version_info.h"
@@ -48,15 +49,15 @@ std::string trimmed(const std::string& text) {
 // it, not on every start.
 std::string programFile;
 
-std::string productName() {
+std::string versionProductName() {
     const std::string name = readVersionInfo(programFile)->getVersion("ProductName");
-    return name.empty() ? "Pendly" : name;
+    return name.empty() ? productName().toStdString() : name;
 }
 
 void printNoDesktop(const QString& why) {
     const QString line =
         translate("StartOptions", "%1 needs a graphical desktop to show its icon, but %2.\n")
-            .arg(QString::fromStdString(productName()), why);
+            .arg(QString::fromStdString(versionProductName()), why);
     std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
@@ -96,7 +97,7 @@ std::optional<int> handleStartOptions(int argc, char* argv[]) {
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s %s\n", productName().c_str(),
+            std::printf("%s %s\n", versionProductName().c_str(),
                         trimmed(readVersionInfo(programFile)->getVersion("FileVersion")).c_str());
             return 0;
         }

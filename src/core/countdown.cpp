@@ -23,6 +23,11 @@ milliseconds toSpan(double seconds) {
 
 }  // namespace
 
+std::chrono::microseconds Clock::wallNow() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+}
+
 milliseconds SystemClock::now() const { return milliseconds(bootClockMilliseconds()); }
 
 Countdown::Countdown(const Clock& clock, CountdownOutputs& outputs)

@@ -36,6 +36,9 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since the clock's own epoch; only differences are used.
     virtual std::chrono::milliseconds now() const = 0;
+    // The wall clock in microseconds since the Unix epoch, only to tell others when an end
+    // falls; the countdown itself never reads it.
+    virtual std::chrono::microseconds wallNow() const;
 };
 
 // The system's clock since boot: setting the wall clock (by hand, or NTP at boot) neither
@@ -102,6 +105,8 @@ public:
     CountdownState state() const { return state_; }
     // The span left at the last refresh; above zero means a span is set.
     std::chrono::milliseconds remaining() const { return remaining_; }
+    // The moment on the clock when the running span ends; it moves only with a verb.
+    std::chrono::milliseconds end() const { return end_; }
 
 private:
     void add(double seconds);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "desktop_notifications.h"
+#include "gui/caption.h"
+#include "gui/timermodel.h"
 
 namespace {
 const auto kRestart = QStringLiteral("restart");
@@ -25,14 +27,15 @@ AlarmNotification::~AlarmNotification() = default;
 bool AlarmNotification::send(std::chrono::milliseconds timeout) {
     if (!service_->available()) return false;
     DesktopNotifications::Message message;
-    message.appName = QStringLiteral("Pendly");
+    message.appName = productName();
     message.iconName = appId_;
     message.desktopEntry = appId_;
-    message.summary = QStringLiteral("Pendly");
+    message.summary = message.appName;
     message.body = tr("Time is up!");
     message.timeoutMs = static_cast<int>(timeout.count());
-    message.actions = {
-        {kDefault, tr("Open")}, {kRestart, tr("Restart")}, {kSnooze, tr("Snooze 5 min")}};
+    message.actions = {{kDefault, tr("Open")},
+                       {kRestart, tr("Restart")},
+                       {kSnooze, tr("Snooze %1 min").arg(TimerModel::kSnoozeSeconds / 60)}};
     latest_ = 0;
     service_->notify(message);
     return true;

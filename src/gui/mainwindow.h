@@ -1,88 +1,58 @@
 #pragma once
 
-// The main window: the countdown's Timer and Setup pages, the commands shared by its
-// buttons and the tray menu, and the tray icon. It shows what the countdown writes.
+// The main window: the timer's Timer and Setup pages with the commands shared by its
+// buttons and menus. It shows what the timer model tells and calls its verbs.
 
-#include <array>
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 
-#include "core/countdown.h"
-
-class AboutBox;
 class Actions;
-class AlarmNotification;
 class FileNameEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class Settings;
 class SetupPage;
+class TimerModel;
 class TimerPage;
-class TrayIcon;
 class WavPlayer;
 
-class MainWindow : public QWidget, private CountdownOutputs {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Loads the settings (an error is reported and the window is made all the same). Where
-    // there is no tray (trayAvailable false) the tray icon is made when one appears.
-    MainWindow(Settings& settings, const WavPlayer& player, const Clock& clock = systemClock(),
-               QWidget* parent = nullptr, bool trayAvailable = true);
-    // Stores the sound path and takes the icon out of the tray.
+    // Without a tray (trayAvailable false) the window is the program's only face.
+    MainWindow(TimerModel& model, const Actions& actions, Settings& settings,
+               const WavPlayer& player, bool trayAvailable = true, QWidget* parent = nullptr);
+    // Stores the sound path.
     ~MainWindow() override;
 
-    static const Clock& systemClock();
-
-    // Start-up once the windows exist: the about box, the cleared countdown and the
-    // command line's span. finish runs after the event loop has ended.
-    // launched: when the program began, from which the command line's span counts.
-    void start(const std::vector<std::string>& arguments,
-               std::optional<std::chrono::milliseconds> launched = {});
-    void finish();
+    // Loads the settings into the sound field; an error is reported (a message box, with the
+    // tray icon already there) and the rest of the program made all the same.
+    void load();
 
     // Builds the pages, the tab widget and the OK button now; the window does it by itself
     // when it is first shown.
     void createWidgets();
     void setVisible(bool visible) override;
 
-    Countdown& countdown() { return countdown_; }
-    TrayIcon& tray() { return *tray_; }
-    const Actions& actions() const { return *actions_; }
+    // The tray's menu, shared with the window's own context menu by its actions.
+    QMenu* trayMenu() const { return trayMenu_; }
 
-    // The tray's clicks: a click raises the window if shown, or opens the menu; a double
-    // click shows the window.
-    void trayClicked();
-    void trayDoubleClicked();
+    // Brings the window to the front as it is; shows it from behind the tray in its normal
+    // state.
+    void raiseShown();
+    void showFromTray();
+    // The window's state without minimised, maximised or full screen.
+    void setNormalState();
 
     // Whether the desktop has a tray. Without one the window is the program's only face: it
     // shows at start, minimises to the taskbar, and its caption carries the hint.
     void setTrayAvailable(bool available);
     bool trayAvailable() const { return trayAvailable_; }
-    // A tray appeared, went away or was replaced: the icon is made anew for a new tray,
-    // and a hidden window comes back when there is none.
-    void trayChanged(bool available);
 
-signals:
-    // The hint's kind or whole seconds changed: so did the timer's state or time left (the
-    // alarm's comes before its sound).
-    void hintChanged();
-
-public:
-    // The help database's base location, relative to the working directory.
-    QString helpBaseUrl = QStringLiteral("file://../html");
-    // Opens an address with the desktop's default handler; tests record instead.
-    std::function<bool(const QUrl&)> openUrl;
-    // The program file; the help page is also looked for from its folder. Tests move it.
+    // The program file, whose name the caption carries.
     std::string programFile;
 
 protected:
@@ -92,39 +62,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void createActions();
     void onWindowStateChanged();
-    void showFromTray();
-    void setNormalState();
-    void playSound();
-    void showHelp();
     void putAway();
     void updateCaption();
 
-    // CountdownOutputs
-    void setTickEnabled(bool enabled) override;
-    void scheduleEnd(std::optional<std::chrono::milliseconds> in) override;
-    void setCommandsEnabled(bool pause, bool start, bool reset) override;
-    void setDigitColour(Rgb colour) override;
-    void setDigits(const std::string& days, const std::string& hours, const std::string& minutes,
-                   const std::string& seconds) override;
-    void setHint(const Hint& hint) override;
-    void drawStopwatch(double secondsLeft, Rgb dial) override;
-    void showAlarmMessage(std::chrono::milliseconds timeout) override;
-    void playAlarmSound() override;
-
+    TimerModel& model_;
+    const Actions& actions_;
     Settings& settings_;
     const WavPlayer& player_;
-    Countdown countdown_;
-    Actions* actions_;
     QMenu* trayMenu_;
     QMenu* windowMenu_;
-    TrayIcon* tray_;
-    QTimer* tickTimer_;
-    QTimer* endTimer_;
-    std::chrono::steady_clock::time_point scheduledEnd_;  // where endTimer_ was set for
-    AlarmNotification* alarmNotification_;
-    std::unique_ptr<AboutBox> aboutBox_;
     // Built at start: the sound path is shown there whether or not the window was shown.
     FileNameEdit* soundEdit_;
     // Built at the first show (createWidgets); null until then.
@@ -132,18 +79,5 @@ private:
     TimerPage* timerPage_ = nullptr;
     SetupPage* setupPage_ = nullptr;
     QPushButton* okButton_ = nullptr;
-    // What the countdown last wrote to the digits, kept for when they are built.
-    std::array<QString, 4> digits_{QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00"),
-                                   QStringLiteral("00")};
-    bool digitColourSet_ = false;
-    Rgb digitColour_ = kBlack;
     bool trayAvailable_ = true;
-    QString hint_;                  // the last hint, for the caption when there is no tray
-    std::optional<Hint> lastHint_;  // the hint hint_ was made from
 };
-
-// The caption both windows carry: "Kestum " + the program's name + " Setup".
-QString setupCaption(const std::string& programFile);
-
-// The running program's full path, with the platform's own separators.
-std::string programFilePath();

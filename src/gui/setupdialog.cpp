@@ -10,9 +10,9 @@
 
 #include "core/settings.h"
 #include "core/wavsound.h"
+#include "gui/caption.h"
 #include "gui/errors.h"
 #include "gui/filenameedit.h"
-#include "gui/mainwindow.h"
 #include "gui/settingsfield.h"
 
 SetupDialog::SetupDialog(Settings& settings, const WavPlayer& player, QWidget* parent)

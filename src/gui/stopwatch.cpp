@@ -173,13 +173,38 @@ const Layer kNoLayer;
 // few pixels of the edge that the rim and the marks paint; the rest of the edge keeps what
 // the earlier picture left there. The few dials in use (one size, the black and the red
 // dial) are kept, most recent last. Only the user-interface thread draws.
-const Layer& dialFor(int size, QRgb dial) {
-    struct Dial {
-        int size;
-        QRgb colour;
-        Layer layer;
-    };
-    static std::vector<Dial> dials;
+struct Dial {
+    int size;
+    QRgb colour;
+    Layer layer;
+};
+
+// One picture and one painter serve every hand of the size: opening a painter on a new
+// picture costs more than the drawing itself.
+struct Scratch {
+    QImage picture;
+    QPainter painter;
+};
+
+}  // namespace
+
+// What a stopwatch keeps between drawings.
+struct Stopwatch::Cache {
+    std::vector<Dial> dials;
+    std::map<std::tuple<int, int, int>, Layer> hands;
+    std::unique_ptr<Scratch> scratch;
+    // The last drawing: the picture's cache key and what was drawn on it.
+    qint64 picture = 0;
+    int size = 0;
+    QRgb colour = 0;
+    bool hand = false;
+    QPoint end;
+
+    const Layer& dialFor(int size, QRgb dial);
+    const Layer& handFor(int size, QPoint end);
+};
+
+const Layer& Stopwatch::Cache::dialFor(int size, QRgb dial) {
     const auto found = std::find_if(dials.begin(), dials.end(), [&](const Dial& d) {
         return d.size == size && d.colour == dial;
     });
@@ -198,8 +223,7 @@ const Layer& dialFor(int size, QRgb dial) {
 
 // The hand of one size to one end point: the same pixels in any colour of dial. A size has
 // a few dozen end points, one for each pixel the hand's tip passes on its round.
-const Layer& handFor(int size, QPoint end) {
-    static std::map<std::tuple<int, int, int>, Layer> hands;
+const Layer& Stopwatch::Cache::handFor(int size, QPoint end) {
     const auto key = std::make_tuple(size, end.x(), end.y());
     if (const auto found = hands.find(key); found != hands.end()) return found->second;
     if (hands.size() >= 4096) hands.clear();  // sizes keep changing; start over
@@ -208,14 +232,8 @@ const Layer& handFor(int size, QPoint end) {
     const QRect around = QRect(QPoint(std::min(half, end.x()), std::min(half + 2, end.y())),
                                QPoint(std::max(half, end.x()), std::max(half + 2, end.y())))
                              .adjusted(-3, -3, 3, 3);
-    // One picture and one painter serve every hand of the size: opening a painter on a new
-    // picture costs more than the drawing itself. The hand is drawn on black cleared
-    // around it; what earlier hands left outside that box is not looked at.
-    struct Scratch {
-        QImage picture;
-        QPainter painter;
-    };
-    static std::unique_ptr<Scratch> scratch;
+    // The hand is drawn on black cleared around it; what earlier hands left outside that
+    // box is not looked at.
     if (!scratch || scratch->picture.width() != size) {
         scratch = std::make_unique<Scratch>();
         scratch->picture = QImage(size, size, QImage::Format_RGB888);
@@ -235,9 +253,14 @@ const Layer& handFor(int size, QPoint end) {
     return hands[key] = keepLayer(scratch->picture, 0, qRgb(0, 0, 0), around);
 }
 
-}  // namespace
+Stopwatch::Stopwatch() : cache_(std::make_unique<Cache>()) {}
+Stopwatch::~Stopwatch() = default;
 
 void paintStopwatch(QImage& picture, int size, double seconds, QRgb dial) {
+    Stopwatch().paint(picture, size, seconds, dial);
+}
+
+void Stopwatch::paint(QImage& picture, int size, double seconds, QRgb dial) {
     if (size <= 0) {
         picture = QImage();
         return;
@@ -261,20 +284,18 @@ void paintStopwatch(QImage& picture, int size, double seconds, QRgb dial) {
     // The tray asks five times a second but the hand moves to another pixel about once a
     // second. Drawing the same dial and hand again over a picture nobody has written to since
     // (any write changes its cache key) would paint the pixels it already has.
-    struct Drawing {
-        qint64 picture;
-        int size;
-        QRgb colour;
-        bool hand;
-        QPoint end;
-        bool operator==(const Drawing&) const = default;
-    };
-    static Drawing last{};
-    if (last == Drawing{picture.cacheKey(), size, dial, hand, end}) return;
+    Cache& c = *cache_;
+    if (c.picture == picture.cacheKey() && c.size == size && c.colour == dial && c.hand == hand &&
+        c.end == end)
+        return;
 
-    dialFor(size, dial).layOn(picture);
-    if (hand) handFor(size, end).layOn(picture);
-    last = {picture.cacheKey(), size, dial, hand, end};
+    c.dialFor(size, dial).layOn(picture);
+    if (hand) c.handFor(size, end).layOn(picture);
+    c.picture = picture.cacheKey();
+    c.size = size;
+    c.colour = dial;
+    c.hand = hand;
+    c.end = end;
 }
 
 QImage appIconImage(int size) {

@@ -1,43 +1,60 @@
 #include "gui/timerdbus.h"
 
-#include <algorithm>
 #include <cstdio>
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QTimer>
 #include <QVariantMap>
 
-#include "core/timetext.h"
-#include "gui/actions.h"
 #include "gui/errors.h"
-#include "gui/mainwindow.h"
+#include "gui/timerbus.h"
+#include "gui/timermodel.h"
 
 namespace {
 
-const auto kPath = QStringLiteral("/org/example/pendly");
-const auto kInterface = QStringLiteral("org.example.pendly.Timer");
-// Remaining is announced at most this often while it counts.
-constexpr int kRemainingIntervalMs = 1000;
+// The object's path is the application id's, its interface the id's Timer.
+QString objectPath() {
+    return QLatin1Char('/') +
+           QStringLiteral(QUORLE_APP_ID).replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+const auto kInterface = QStringLiteral(QUORLE_APP_ID ".Timer");
 
 }  // namespace
 
-// The interface as QtDBus exports it: properties, methods and introspection.
+// The interface as QtDBus exports it: properties, methods and introspection. Remaining
+// changes continuously and is never announced: a reader computes it from Deadline.
 class TimerAdaptor final : public QDBusAbstractAdaptor {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.example.pendly.Timer")
+    Q_CLASSINFO("D-Bus Interface", QUORLE_APP_ID ".Timer")
+    Q_CLASSINFO("D-Bus Introspection",
+                "  <interface name=\"" QUORLE_APP_ID
+                ".Timer\">\n"
+                "    <property name=\"Remaining\" type=\"u\" access=\"read\">\n"
+                "      <annotation name=\"org.freedesktop.DBus.Property.EmitsChangedSignal\" "
+                "value=\"false\"/>\n"
+                "    </property>\n"
+                "    <property name=\"State\" type=\"s\" access=\"read\"/>\n"
+                "    <property name=\"Deadline\" type=\"x\" access=\"read\"/>\n"
+                "    <method name=\"Add\">\n"
+                "      <arg name=\"seconds\" type=\"u\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"Start\"/>\n"
+                "    <method name=\"Pause\"/>\n"
+                "    <method name=\"Reset\"/>\n"
+                "  </interface>\n")
     Q_PROPERTY(uint Remaining READ remaining)
     Q_PROPERTY(QString State READ state)
+    Q_PROPERTY(qlonglong Deadline READ deadline)
 public:
     explicit TimerAdaptor(TimerDBus* timer) : QDBusAbstractAdaptor(timer), timer_(timer) {}
 
     uint remaining() const { return timer_->remaining(); }
     QString state() const { return timer_->state(); }
+    qlonglong deadline() const { return timer_->deadline(); }
 
 public slots:
     void Add(uint seconds, const QDBusMessage& message) {
@@ -55,19 +72,16 @@ private:
     TimerDBus* timer_;
 };
 
-TimerDBus::TimerDBus(MainWindow& window, QObject* parent)
-    : QObject(parent), window_(window), throttle_(new QTimer(this)) {
+TimerDBus::TimerDBus(TimerModel& model, QObject* parent) : QObject(parent), model_(model) {
     new TimerAdaptor(this);
-    throttle_->setSingleShot(true);
-    connect(throttle_, &QTimer::timeout, this, [this] { guarded([this] { announce(); }); });
-    // State and Remaining are the hint's kind and seconds: nothing to tell between its changes.
-    connect(&window_, &MainWindow::hintChanged, this,
-            [this] { guarded([this] { onHintChanged(); }); });
-    shownState_ = state();
-    shownRemaining_ = remaining();
+    connect(&model_, &TimerModel::stateChanged, this,
+            [this] { guarded([this] { announce(QStringLiteral("State"), state()); }); });
+    connect(&model_, &TimerModel::deadlineChanged, this, [this](qint64 deadline) {
+        guarded([this, deadline] { announce(QStringLiteral("Deadline"), deadline); });
+    });
 }
 
-QString TimerDBus::serviceName() { return QStringLiteral("org.example.pendly"); }
+QString TimerDBus::serviceName() { return QStringLiteral(QUORLE_APP_ID); }
 
 QString TimerDBus::instanceName(qint64 pid) {
     return serviceName() + QStringLiteral(".instance") + QString::number(pid);
@@ -80,7 +94,7 @@ bool TimerDBus::registerOnSessionBus() {
                      qPrintable(bus.lastError().message()));
         return false;
     }
-    if (!bus.registerObject(kPath, this, QDBusConnection::ExportAdaptors)) return false;
+    if (!bus.registerObject(objectPath(), this, QDBusConnection::ExportAdaptors)) return false;
     QDBusConnectionInterface* names = bus.interface();
     names->registerService(instanceName(QCoreApplication::applicationPid()),
                            QDBusConnectionInterface::DontQueueService,
@@ -92,14 +106,10 @@ bool TimerDBus::registerOnSessionBus() {
     return true;
 }
 
-uint TimerDBus::remaining() const {
-    const Countdown& countdown = window_.countdown();
-    if (countdown.state() == CountdownState::Alarm) return 0;
-    return static_cast<uint>(std::max(0, wholeSeconds(countdown.remaining())));
-}
+uint TimerDBus::remaining() const { return model_.remainingSeconds(); }
 
 QString TimerDBus::state() const {
-    switch (window_.countdown().state()) {
+    switch (model_.state()) {
         case CountdownState::Active:
             return QStringLiteral("active");
         case CountdownState::Alarm:
@@ -110,51 +120,41 @@ QString TimerDBus::state() const {
     return QStringLiteral("inactive");
 }
 
+qint64 TimerDBus::deadline() const { return model_.deadline(); }
+
 QString TimerDBus::add(uint seconds) {
     if (seconds == 0) return {};
-    if (!window_.countdown().fits(seconds)) {
+    if (!model_.fits(seconds)) {
         return tr("%1 seconds more would pass the longest span the timer holds").arg(seconds);
     }
     // What the Set/add commands do.
-    guarded([this, seconds] { window_.countdown().addAndStart(seconds); });
+    guarded([this, seconds] { model_.addAndStart(seconds); });
     return {};
 }
 
 // As the commands of the menu: an unavailable command does nothing.
-void TimerDBus::start() { window_.actions().start->trigger(); }
-void TimerDBus::pause() { window_.actions().pause->trigger(); }
-void TimerDBus::reset() { window_.actions().reset->trigger(); }
-
-void TimerDBus::onHintChanged() {
-    if (state() != shownState_ || (remaining() != shownRemaining_ && !throttle_->isActive()))
-        announce();
+void TimerDBus::start() {
+    if (model_.commands().start) guarded([this] { model_.startCount(); });
+}
+void TimerDBus::pause() {
+    if (model_.commands().pause) guarded([this] { model_.pause(); });
+}
+void TimerDBus::reset() {
+    if (model_.commands().reset) guarded([this] { model_.reset(); });
 }
 
-// Sends what changed since the last announcement: the state at once, the time left at
-// most once a second (the rest of the second is waited out on the throttle).
-void TimerDBus::announce() {
-    QVariantMap changed;
-    const QString nowState = state();
-    if (nowState != shownState_) changed.insert(QStringLiteral("State"), nowState);
-    shownState_ = nowState;
-    const uint nowRemaining = remaining();
-    if (nowRemaining != shownRemaining_) {
-        const qint64 since =
-            sinceRemaining_.isValid() ? sinceRemaining_.elapsed() : kRemainingIntervalMs;
-        if (since >= kRemainingIntervalMs) {
-            changed.insert(QStringLiteral("Remaining"), nowRemaining);
-            shownRemaining_ = nowRemaining;
-            sinceRemaining_.start();
-        } else if (!throttle_->isActive()) {
-            throttle_->start(static_cast<int>(kRemainingIntervalMs - since));
-        }
-    }
-    if (changed.isEmpty() || !registered_) return;
+void TimerDBus::announce(const QString& property, const QVariant& value) {
+    if (!registered_) return;
     QDBusMessage signal =
-        QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QDBusMessage::createSignal(objectPath(), QStringLiteral("org.freedesktop.DBus.Properties"),
                                    QStringLiteral("PropertiesChanged"));
-    signal << kInterface << changed << QStringList();
+    signal << kInterface << QVariantMap{{property, value}} << QStringList();
     QDBusConnection::sessionBus().send(signal);
+}
+
+void publishTimer(TimerModel& model, QObject* owner) {
+    // Scripts and shortcuts drive the timer over the session bus; it goes with its owner.
+    (new TimerDBus(model, owner))->registerOnSessionBus();
 }
 
 #include "timerdbus.moc"

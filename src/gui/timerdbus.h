@@ -1,30 +1,30 @@
 #pragma once
 
-// The timer on the session bus, for scripts and desktop shortcuts: the first instance owns
-// org.example.pendly and every one org.example.pendly.instance<PID>, each with the object
-// /org/example/pendly and its interface org.example.pendly.Timer (Add, Start, Pause,
-// Reset; Remaining and State, announced with PropertiesChanged).
+// The timer on the session bus, for scripts, shortcuts and panel applets: the first
+// instance owns the application id's name and every one <app id>.instance<PID>, each with
+// the object /<app id as a path> and its interface <app id>.Timer (Add, Start, Pause, Reset;
+// State and Deadline announced with PropertiesChanged, Remaining read on demand).
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
-class MainWindow;
-class QTimer;
+class TimerModel;
 
 class TimerDBus : public QObject {
     Q_OBJECT
 public:
-    explicit TimerDBus(MainWindow& window, QObject* parent = nullptr);
+    explicit TimerDBus(TimerModel& model, QObject* parent = nullptr);
 
     // Registers the object and the names on the session bus. Without a bus, says so on one
     // line of stderr and leaves the program as it is.
     bool registerOnSessionBus();
 
-    // What the properties read: whole seconds left as the hint rounds them, and
-    // "inactive", "active" or "alarm".
+    // What the properties read: whole seconds left as the hint rounds them, "inactive",
+    // "active" or "alarm", and when a running countdown ends (microseconds since the Unix
+    // epoch, 0 when none runs).
     uint remaining() const;
     QString state() const;
+    qint64 deadline() const;
 
     // The methods; an error is an empty text, or the D-Bus error's message.
     QString add(uint seconds);
@@ -36,13 +36,8 @@ public:
     static QString instanceName(qint64 pid);
 
 private:
-    void onHintChanged();
-    void announce();
+    void announce(const QString& property, const QVariant& value);
 
-    MainWindow& window_;
-    QTimer* throttle_;
-    QElapsedTimer sinceRemaining_;
-    QString shownState_;
-    uint shownRemaining_ = 0;
+    TimerModel& model_;
     bool registered_ = false;
 };

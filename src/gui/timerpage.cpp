@@ -129,7 +129,7 @@ TimerPage::TimerPage(const Actions& actions, QWidget* parent) : QWidget(parent) 
                         minutes.plus, minutes.minus, seconds.plus, seconds.minus};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    static NoToolTips* noToolTips = new NoToolTips(qApp);
+    auto* noToolTips = new NoToolTips(this);
     auto* commands = new QHBoxLayout;
     for (const auto& [name, action] :
          {std::pair{"startButton", actions.start}, std::pair{"pauseButton", actions.pause},

@@ -80,7 +80,7 @@ void TrayIcon::drawStopwatch(int iconSize, double secondsLeft, QRgb dial) {
     // iconSize is in logical pixels; on a high-density screen the stopwatch is drawn at the
     // screen's own pixels rather than scaled up from the logical size.
     const qreal ratio = std::max<qreal>(1, qApp->devicePixelRatio());
-    paintStopwatch(picture_, qRound(iconSize * ratio), secondsLeft, dial);
+    stopwatch_.paint(picture_, qRound(iconSize * ratio), secondsLeft, dial);
     // The tray redraws whatever it is handed; a picture it already shows is not handed over.
     // The drawing leaves a picture that already holds the asked stopwatch untouched, so an
     // unchanged cache key is an unchanged picture.

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include "gui/stopwatch.h"
+
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -52,6 +54,7 @@ private:
     QString hint_;
     QIcon shownIcon_;  // what the tray shows, or would
     bool visible_ = false;
+    Stopwatch stopwatch_;
     QImage picture_;
     qint64 shownPicture_ = 0;  // cache key of the picture the tray was handed last
     int pictureUpdates_ = 0;

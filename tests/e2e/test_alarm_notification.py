@@ -62,8 +62,8 @@ class TimerBus:
         if interface == IFACE:
             self.changes.append((time.monotonic(), changed))
 
-    def remaining_changes(self):
-        return [(t, c["Remaining"]) for t, c in list(self.changes) if "Remaining" in c]
+    def changes_of(self, prop):
+        return [(t, c[prop]) for t, c in list(self.changes) if prop in c]
 
     def state_changes(self):
         return [c["State"] for _, c in list(self.changes) if "State" in c]
@@ -159,8 +159,11 @@ class AlarmNotificationTest(unittest.TestCase):
                              reply="(s)")[0]
             for part in ('interface name="%s"' % IFACE, 'method name="Add"',
                          'property name="Remaining" type="u" access="read"',
-                         'property name="State" type="s" access="read"'):
+                         'name="org.freedesktop.DBus.Property.EmitsChangedSignal" value="false"',
+                         'property name="State" type="s" access="read"',
+                         'property name="Deadline" type="x" access="read"'):
                 self.assertIn(part, xml)
+            self.assertEqual(timer.get("Deadline"), 0)
 
             # Add(0) and bad calls change nothing and leave the program running.
             bad = [("Add", "(u)", (0,), None),
@@ -187,20 +190,33 @@ class AlarmNotificationTest(unittest.TestCase):
                     self.assertEqual(timer.state(), ("inactive", 0))
 
             # The commands, and what the properties and their signals say.
+            before = time.time()
             timer.call("Add", "(u)", (120,))
+            after = time.time()
             self.assertEqual(timer.get("State"), "active")
             self.assertIn(timer.get("Remaining"), (119, 120))
+            # Deadline: when the count ends on the wall clock, in microseconds.
+            deadline = timer.get("Deadline")
+            self.assertTrue((before + 119) * 1e6 <= deadline <= (after + 121) * 1e6, deadline)
             with self.assertRaises(GLib.Error):
                 timer.call("Add", "(u)", (2147483647 - 100,))
             self.assertLessEqual(timer.get("Remaining"), 120)
-            self.assertTrue(wait_for(lambda: len(timer.remaining_changes()) >= 3, 10))
+            # Counting tells nothing: Remaining is read, never announced, and the deadline
+            # stays where it is.
+            self.assertTrue(wait_for(lambda: timer.changes_of("Deadline"), 5))
+            left = timer.get("Remaining")
+            self.assertTrue(wait_for(lambda: timer.get("Remaining") <= left - 3, 10))
+            self.assertEqual(timer.changes_of("Remaining"), [])
+            self.assertEqual([d for _, d in timer.changes_of("Deadline")], [deadline])
             timer.call("Pause")
             self.assertEqual(timer.get("State"), "inactive")
+            self.assertEqual(timer.get("Deadline"), 0)
             left = timer.get("Remaining")
             self.assertTrue(100 < left < 120, left)
             self.assertEqual(timer.get("Remaining"), left)  # frozen
             timer.call("Start")
             self.assertEqual(timer.get("State"), "active")
+            self.assertGreater(timer.get("Deadline"), time.time() * 1e6)
             timer.call("Reset")
             self.assertEqual(timer.state(), ("inactive", 0))
             timer.call("Add", "(u)", (1,))
@@ -208,12 +224,12 @@ class AlarmNotificationTest(unittest.TestCase):
             expected = ["active", "inactive", "active", "inactive", "active", "alarm"]
             self.assertTrue(wait_for(lambda: timer.state_changes() == expected, 5),
                             timer.state_changes())
-            # The last time left (0) waits out the rest of its second.
-            self.assertTrue(wait_for(lambda: timer.remaining_changes()[-1][1] == 0, 5))
-            remaining = timer.remaining_changes()
-            # At most once a second (the signals' own delivery adds a little jitter).
-            gaps = [b[0] - a[0] for a, b in zip(remaining, remaining[1:])]
-            self.assertGreater(min(gaps), 0.9, remaining)
+            # Each change of the end was told once: add, pause, start, reset, add, alarm.
+            self.assertTrue(wait_for(lambda: len(timer.changes_of("Deadline")) == 6, 5),
+                            timer.changes_of("Deadline"))
+            told = [d for _, d in timer.changes_of("Deadline")]
+            self.assertEqual([d == 0 for d in told], [False, True, False, True, False, True])
+            self.assertEqual(timer.changes_of("Remaining"), [])
 
             # Without the actions capability the notification carries none.
             sent = session.notifications.wait_for(1)

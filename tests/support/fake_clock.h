@@ -11,6 +11,8 @@ class FakeClock final : public Clock {
 public:
     std::chrono::milliseconds time{1'750'000'000'000};  // a day in 2025, mid-day
     std::chrono::milliseconds now() const override { return time; }
+    // The wall clock reads the same moment, taken as time since the Unix epoch.
+    std::chrono::microseconds wallNow() const override { return time; }
     void Advance(double seconds) {
         time += std::chrono::milliseconds(std::llround(seconds * 1000));
     }

@@ -25,9 +25,12 @@
 #include "eventually.h"
 #include "fake_clock.h"
 #include "find_child.h"
+#include "gui/caption.h"
 #include "gui/errors.h"
 #include "gui/filenameedit.h"
 #include "gui/mainwindow.h"
+#include "gui/timerapp.h"
+#include "gui/timermodel.h"
 #include "gui/trayicon.h"
 
 namespace {
@@ -49,32 +52,40 @@ protected:
     void SetUp() override {
         app();
         previousReporter = setErrorReporter([this](const std::string& m) { errors.push_back(m); });
-        form = std::make_unique<MainWindow>(settings, player, clock);
+        Make(true);
+    }
+    void Make(bool trayAvailable) {
+        shell.reset();
+        shell = std::make_unique<TimerApp>(settings, player, clock, trayAvailable);
+        form = &shell->window();
         // The alarm plays the default sound, whatever an earlier run left in the store.
         settings.setSoundPath(settings.defaultSoundPath());
-        form->openUrl = [this](const QUrl& url) {
+        shell->help().openUrl = [this](const QUrl& url) {
             opened.push_back(url);
             return true;
         };
         connect();
     }
     void TearDown() override {
-        form.reset();
+        shell.reset();
         setErrorReporter(previousReporter);
     }
     void connect() {
-        QObject::connect(&form->tray(), &TrayIcon::messageShown,
+        QObject::connect(&shell->tray(), &TrayIcon::messageShown,
                          [this](const QString&, const QString& text, int timeout) {
                              balloons.push_back(text);
                              balloonTimeout = timeout;
                          });
     }
-    void Init(std::vector<std::string> params = {}) { form->start(params); }
+    void Init(std::vector<std::string> params = {}) { shell->start(params); }
+    // A part of the window, or of the program around it (the tray, the timer, the commands).
     template <class T>
     T* Get(const char* name) const {
         form->createWidgets();  // what a shown window has
-        return FindChild<T>(*form, name);
+        if (T* part = form->findChild<T*>(QString::fromLatin1(name))) return part;
+        return FindChild<T>(*shell, name);
     }
+    TimerModel& model() const { return shell->model(); }
 
     QString Hint() const { return Get<QSystemTrayIcon>("trayIcon")->toolTip(); }
     QStringList Digits() const {
@@ -84,24 +95,25 @@ protected:
     QColor DigitColour() const {
         return Get<QLabel>("minutesDigits")->palette().color(QPalette::WindowText);
     }
-    double LeftSeconds() const { return form->countdown().remaining().count() / 1000.0; }
+    double LeftSeconds() const { return model().countdown().remaining().count() / 1000.0; }
     void Tick(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.2) {
             clock.Advance(0.2);
-            if (Get<QTimer>("tickTimer")->isActive()) form->countdown().tick();
+            if (Get<QTimer>("tickTimer")->isActive()) model().tick();
         }
     }
     void ToAlarm() {
         Get<QAction>("add1MinuteAction")->trigger();
         Tick(60.2);
-        ASSERT_EQ(form->countdown().state(), CountdownState::Alarm);
+        ASSERT_EQ(model().state(), CountdownState::Alarm);
     }
 
     QApplication& application = app();  // first: the program's path comes from it
     FakeClock clock;
     Settings settings{programFilePath()};
     const WavPlayer player;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TimerApp> shell;
+    MainWindow* form = nullptr;
     int balloonTimeout = 0;
     std::vector<std::string> errors;
     std::vector<QUrl> opened;
@@ -122,7 +134,7 @@ class StartUpTest : public MainWindowTest, public testing::WithParamInterface<St
 
 TEST_P(StartUpTest, TheCommandLinePresetsAndStarts) {
     Init(GetParam().params);
-    EXPECT_EQ(form->countdown().state(), GetParam().state);
+    EXPECT_EQ(model().state(), GetParam().state);
     EXPECT_EQ(Hint(), QString::fromLatin1(GetParam().hint));
     EXPECT_EQ(Digits(), GetParam().digits);
     EXPECT_EQ(Get<QTimer>("tickTimer")->isActive(), GetParam().state == CountdownState::Active);
@@ -158,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, AQuickSpanRingsOnTheFirstTickThatFindsNothingLeft) {
     Init({"-s0.3"});
     Tick(0.2);
-    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(model().state(), CountdownState::Active);
     Tick(0.2);
-    EXPECT_EQ(form->countdown().state(), CountdownState::Alarm);
+    EXPECT_EQ(model().state(), CountdownState::Alarm);
     EXPECT_EQ(Hint(), "ALARM! Time is up!");
     EXPECT_EQ(balloons, std::vector<QString>{"Time is up!"});
     EXPECT_EQ(balloonTimeout, 3000);
@@ -182,7 +194,7 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     form->show();
     const auto centre = [&](const char* name) {
         auto* w = Get<QWidget>(name);
-        return w->mapTo(form.get(), w->rect().center());
+        return w->mapTo(form, w->rect().center());
     };
     EXPECT_LT(centre("daysDigits").x(), centre("hoursDigits").x());
     EXPECT_LT(centre("hoursDigits").x(), centre("minutesDigits").x());
@@ -209,7 +221,8 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
                            "-", "Pause", "Start", "-", "About...", "Contents...", "-", "E&xit"}));
     // One set of actions serves the menus, the buttons and the window; each of the two menus
     // (the tray's and the window's) adds only its four separators and its own menu action.
-    EXPECT_EQ(form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size(),
+    EXPECT_EQ(shell->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
+                  form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size(),
               10 + 2 * 5);
     EXPECT_EQ(Get<QAction>("quitAction")->statusTip(), "Exit|Quits the application");
     EXPECT_EQ(Get<QAction>("add10MinutesAction")->statusTip(),
@@ -233,7 +246,7 @@ TEST_F(MainWindowTest, AHiddenWindowBuildsItsPagesWhenFirstShownWithWhatTheCount
     // The tray menu works at once.
     auto* menu = FindChild<QMenu>(*form, "trayMenu");
     EXPECT_EQ(menu->actions().size(), 13);
-    FindChild<QAction>(*form, "add1MinuteAction")->trigger();
+    Get<QAction>("add1MinuteAction")->trigger();
     Tick(1);
     EXPECT_EQ(Hint(), "5 min, 59 sec");
 
@@ -273,11 +286,11 @@ TEST_P(PlusMinusTest, AnyMouseButtonAddsItsAmountOncePerPressAndKeepsTheState) {
         for (Qt::KeyboardModifiers k : mods) {
             SCOPED_TRACE(testing::Message() << "mouse " << m << " modifiers " << k);
             // Stopped with 3 days set: the span moves by the amount and stays stopped.
-            form->countdown().reset();
-            form->countdown().nudge(3 * 86400.0);
+            model().reset();
+            model().nudge(3 * 86400.0);
             QTest::mousePress(button, m, k);
             QTest::mouseRelease(button, m, k);
-            EXPECT_EQ(form->countdown().state(), CountdownState::Inactive);
+            EXPECT_EQ(model().state(), CountdownState::Inactive);
             EXPECT_NEAR(LeftSeconds(), 3 * 86400.0 + amount, 1e-3);
             EXPECT_TRUE(Hint().endsWith(" (paused)"));
 
@@ -285,8 +298,8 @@ TEST_P(PlusMinusTest, AnyMouseButtonAddsItsAmountOncePerPressAndKeepsTheState) {
             Get<QAction>("startAction")->trigger();
             QTest::mousePress(button, m, k);
             QTest::mouseRelease(button, m, k);
-            EXPECT_EQ(form->countdown().state(), CountdownState::Active);
-            form->countdown().tick();
+            EXPECT_EQ(model().state(), CountdownState::Active);
+            model().tick();
             EXPECT_NEAR(LeftSeconds(), 3 * 86400.0 + 2 * amount, 1e-3);
         }
     }
@@ -310,7 +323,7 @@ TEST_F(MainWindowTest, SecondsMinusWhileStoppedWithNothingSetChangesNothing) {
 TEST_F(MainWindowTest, MinutesPlusWhileStoppedShowsAPausedMinute) {
     Init();
     QTest::mouseClick(Get<QPushButton>("minutesPlusButton"), Qt::LeftButton);
-    EXPECT_EQ(form->countdown().state(), CountdownState::Inactive);
+    EXPECT_EQ(model().state(), CountdownState::Inactive);
     EXPECT_EQ(Digits(), (QStringList{"0", "00", "01", "00"}));
     EXPECT_EQ(DigitColour(), QColor(Qt::black));
     EXPECT_EQ(Hint(), "1 min, 0 sec (paused)");
@@ -321,7 +334,7 @@ TEST_F(MainWindowTest, MinutesPlusWhileStoppedShowsAPausedMinute) {
 TEST_F(MainWindowTest, HoursMinusWhileCountingTenMinutesRingsAtOnce) {
     Init({"-m10"});
     QTest::mouseClick(Get<QPushButton>("hoursMinusButton"), Qt::LeftButton);
-    EXPECT_EQ(form->countdown().state(), CountdownState::Alarm);
+    EXPECT_EQ(model().state(), CountdownState::Alarm);
     EXPECT_EQ(balloons.size(), 1u);
 }
 
@@ -329,16 +342,16 @@ TEST_F(MainWindowTest, PlusOrMinusInTheAlarmRepeatsIt) {
     Init();
     ToAlarm();
     QTest::mouseClick(Get<QPushButton>("minutesPlusButton"), Qt::RightButton);
-    EXPECT_EQ(form->countdown().state(), CountdownState::Alarm);
+    EXPECT_EQ(model().state(), CountdownState::Alarm);
     EXPECT_EQ(balloons.size(), 2u);
     EXPECT_TRUE(Get<QAction>("startAction")->isEnabled());
     Get<QAction>("startAction")->trigger();
-    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(model().state(), CountdownState::Active);
     EXPECT_EQ(Digits(), (QStringList{"0", "00", "01", "00"}));
 
     Tick(60.2);
     QTest::mouseClick(Get<QPushButton>("minutesMinusButton"), Qt::MiddleButton);
-    EXPECT_EQ(form->countdown().state(), CountdownState::Alarm);
+    EXPECT_EQ(model().state(), CountdownState::Alarm);
     EXPECT_EQ(balloons.size(), 4u);
     EXPECT_FALSE(Get<QAction>("startAction")->isEnabled());
 }
@@ -359,18 +372,18 @@ TEST_F(MainWindowTest, SpaceOrEnterOnAFocusedButtonDoesNothing) {
 TEST_F(MainWindowTest, AddCommandsFromEveryState) {
     Init();
     Get<QAction>("add1MinuteAction")->trigger();  // stopped: one minute, counting
-    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(model().state(), CountdownState::Active);
     EXPECT_NEAR(LeftSeconds(), 60, 1e-3);
     Get<QAction>("add1MinuteAction")->trigger();  // counting: one more
     EXPECT_NEAR(LeftSeconds(), 120, 1e-3);
     Get<QAction>("pauseAction")->trigger();
     Get<QAction>("add10MinutesAction")->trigger();  // paused: 2 + 10 minutes, counting
-    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(model().state(), CountdownState::Active);
     EXPECT_NEAR(LeftSeconds(), 720, 1e-3);
     Tick(720.2);
-    ASSERT_EQ(form->countdown().state(), CountdownState::Alarm);
+    ASSERT_EQ(model().state(), CountdownState::Alarm);
     Get<QAction>("add1HourAction")->trigger();  // alarm: one hour, counting
-    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(model().state(), CountdownState::Active);
     EXPECT_NEAR(LeftSeconds(), 3600, 1e-3);
     EXPECT_EQ(Hint(), "1 hours, 0 sec");
     Get<QAction>("resetAction")->trigger();
@@ -395,7 +408,7 @@ TEST_F(MainWindowTest, OkHidesAndNothingElse) {
     Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>("setupPage"));
     QTest::mouseClick(Get<QPushButton>("okButton"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(model().state(), CountdownState::Active);
     EXPECT_TRUE(Get<QSystemTrayIcon>("trayIcon")->isVisible());
     EXPECT_EQ(Get<QTabWidget>("pages")->currentWidget(), Get<QWidget>("setupPage"));
 }
@@ -438,11 +451,11 @@ TEST_F(MainWindowTest, TheTrayIsHandedAPictureOnlyWhenItChanges) {
         {30, kBlack, 1},
     };
     for (const auto& d : drawings) {
-        const int before = form->tray().pictureUpdates();
-        form->tray().drawStopwatch(32, d.aSec, d.colour);
-        EXPECT_EQ(form->tray().pictureUpdates() - before, d.handed) << d.aSec << ", " << d.colour;
+        const int before = shell->tray().pictureUpdates();
+        shell->tray().drawStopwatch(32, d.aSec, d.colour);
+        EXPECT_EQ(shell->tray().pictureUpdates() - before, d.handed) << d.aSec << ", " << d.colour;
         EXPECT_EQ(tray->icon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB888),
-                  form->tray().picture())
+                  shell->tray().picture())
             << d.aSec << ", " << d.colour;
     }
 }
@@ -467,7 +480,7 @@ TEST_F(MainWindowTest, TrayClicks) {
 
     // Shown and maximised: a click restores it instead of opening the menu.
     form->setWindowState(Qt::WindowMaximized);
-    form->trayClicked();
+    shell->trayClicked();
     EXPECT_FALSE(Get<QMenu>("trayMenu")->isVisible());
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(form->isVisible());
@@ -475,7 +488,7 @@ TEST_F(MainWindowTest, TrayClicks) {
     // Minimised and hidden: the double click brings it back in its normal state.
     form->setWindowState(Qt::WindowMinimized);
     ASSERT_EVENTUALLY(!form->isVisible());
-    form->trayDoubleClicked();
+    shell->trayDoubleClicked();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
 }
@@ -600,7 +613,7 @@ TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectoryOrWhereTheProgra
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath("work/bin"));
     ASSERT_TRUE(QDir(root.path()).mkpath("app/bin"));
-    form->programFile = (root.path() + "/app/bin/quorle").toStdString();
+    shell->help().programFile = (root.path() + "/app/bin/quorle").toStdString();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(root.path() + "/work/bin");
 
@@ -629,7 +642,7 @@ TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectoryOrWhereTheProgra
     EXPECT_EQ(errors.size(), 1u);
 
     // A browser that cannot be started is reported.
-    form->openUrl = [](const QUrl&) { return false; };
+    shell->help().openUrl = [](const QUrl&) { return false; };
     Get<QAction>("contentsAction")->trigger();
     EXPECT_EQ(errors.size(), 2u);
     QDir::setCurrent(previous);
@@ -640,7 +653,7 @@ TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     guarded([] { throw std::runtime_error("boom"); });
     ASSERT_EQ(errors, std::vector<std::string>{"boom"});
     Get<QAction>("add1MinuteAction")->trigger();
-    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(model().state(), CountdownState::Active);
 }
 
 }  // namespace
@@ -689,11 +702,10 @@ class NoTrayTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        form = std::make_unique<MainWindow>(settings, player, clock, nullptr, false);
-        connect();
+        Make(false);
     }
     int TrayIcons() const {
-        return static_cast<int>(form->findChildren<QSystemTrayIcon*>().size());
+        return static_cast<int>(shell->findChildren<QSystemTrayIcon*>().size());
     }
     QString Caption(const QString& hint) const {
         return hint.isEmpty() ? setupCaption(form->programFile)
@@ -718,13 +730,13 @@ TEST_F(NoTrayTest, TheWindowShowsAtStartWithTheHintInItsCaptionAndIsOnlyEverMini
     form->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();  // where a tray's window hides
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->countdown().state(), CountdownState::Active);
+    EXPECT_EQ(model().state(), CountdownState::Active);
 }
 
 TEST_F(NoTrayTest, ATrayThatComesGetsOneIconAndOneThatGoesBringsTheWindowBack) {
     Init({"-m5"});
     for (int round = 0; round < 3; ++round) {
-        form->trayChanged(true);
+        shell->trayChanged(true);
         ASSERT_EQ(TrayIcons(), 1) << "round " << round;
         auto* icon = Get<QSystemTrayIcon>("trayIcon");
         EXPECT_TRUE(icon->isVisible());
@@ -735,14 +747,14 @@ TEST_F(NoTrayTest, ATrayThatComesGetsOneIconAndOneThatGoesBringsTheWindowBack) {
         QTest::mouseClick(Get<QPushButton>("okButton"), Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
 
-        form->trayChanged(false);
+        shell->trayChanged(false);
         EXPECT_TRUE(form->isVisible());
         EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
         EXPECT_EQ(form->windowTitle(), Caption(QStringLiteral("5 min, 0 sec")));
     }
     // A new tray while one is there (another panel took over) also gets the icon anew.
-    form->trayChanged(true);
-    form->trayChanged(true);
+    shell->trayChanged(true);
+    shell->trayChanged(true);
     EXPECT_EQ(TrayIcons(), 1);
 }
 
@@ -758,7 +770,7 @@ TEST_F(MainWindowTest, TheWindowsContextMenuHoldsTheTrayMenusActions) {
     }
     // A right click on the background and the context-menu key on a button both reach it.
     for (const auto& [target, reason] :
-         {std::pair<QWidget*, QContextMenuEvent::Reason>{form.get(), QContextMenuEvent::Mouse},
+         {std::pair<QWidget*, QContextMenuEvent::Reason>{form, QContextMenuEvent::Mouse},
           {Get<QPushButton>("okButton"), QContextMenuEvent::Keyboard}}) {
         QContextMenuEvent event(reason, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(target, &event);

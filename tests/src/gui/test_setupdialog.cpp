@@ -25,10 +25,13 @@
 #include "core/settings.h"
 #include "core/wavsound.h"
 #include "find_child.h"
+#include "gui/caption.h"
 #include "gui/errors.h"
 #include "gui/filenameedit.h"
 #include "gui/mainwindow.h"
 #include "gui/setupdialog.h"
+#include "gui/timerapp.h"
+#include "gui/timermodel.h"
 #include "gui/trayicon.h"
 #include "settings_store.h"
 #include "sound_output.h"
@@ -76,7 +79,7 @@ protected:
     // Created and destroyed in the program's order, on one set of settings.
     void Start() {
         settings_ = std::make_unique<Settings>(exeName_);
-        form_main = std::make_unique<MainWindow>(*settings_, player_);
+        form_main = std::make_unique<TimerApp>(*settings_, player_, TimerModel::systemClock());
         Form_setup = std::make_unique<SetupDialog>(*settings_, player_);
     }
     void Exit() {
@@ -104,12 +107,14 @@ protected:
     // The setup dialog's sound field.
     FileNameEdit* SetupSound() const { return FindChild<FileNameEdit>(*Form_setup, "soundEdit"); }
     // The main window's sound field.
-    FileNameEdit* MainSound() const { return FindChild<FileNameEdit>(*form_main, "soundEdit"); }
+    FileNameEdit* MainSound() const {
+        return FindChild<FileNameEdit>(form_main->window(), "soundEdit");
+    }
 
     RecordingOutput output_;
     WavPlayer player_{&output_};
     std::unique_ptr<Settings> settings_;
-    std::unique_ptr<MainWindow> form_main;
+    std::unique_ptr<TimerApp> form_main;
     std::unique_ptr<SetupDialog> Form_setup;
     std::vector<std::string> errors;
     std::string exeName_;
@@ -222,8 +227,8 @@ TEST_F(SettingsRunTest, AFileNameThatIsNotUtf8PlaysFromBothTestButtons) {
     std::ofstream(sound, std::ios::binary) << ReadFile(QUORLE_DEFAULT_SOUND);
     Store(sound);
     Start();
-    form_main->show();  // builds the Setup page with its button
-    FindChild<QToolButton>(*form_main, "testSoundButton")->click();
+    form_main->window().show();  // builds the Setup page with its button
+    FindChild<QToolButton>(form_main->window(), "testSoundButton")->click();
     Form_setup->createWidgets();
     TestSoundButton()->click();
     EXPECT_EQ(errors, std::vector<std::string>());
@@ -331,7 +336,7 @@ TEST_F(SettingsRunTest, TheSetupDialogStaysHiddenForTheWholeRun) {
     form_main->start({});
     QCoreApplication::processEvents();
     EXPECT_FALSE(Form_setup->isVisible());
-    EXPECT_FALSE(form_main->isVisible());
+    EXPECT_FALSE(form_main->window().isVisible());
     form_main->finish();
 }
 

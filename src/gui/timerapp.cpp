@@ -1,0 +1,129 @@
+#include "gui/timerapp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QMenu>
+
+#include "core/settings.h"
+#include "desktop_notifications.h"
+#include "gui/aboutbox.h"
+#include "gui/actions.h"
+#include "gui/alarmnotification.h"
+#include "gui/caption.h"
+#include "gui/errors.h"
+#include "gui/mainwindow.h"
+#include "gui/timermodel.h"
+#include "gui/trayicon.h"
+
+TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clock,
+                   bool trayAvailable, QObject* parent)
+    : QObject(parent),
+      model_(new TimerModel(settings, player, clock, this)),
+      actions_(new Actions(this)),
+      window_(std::make_unique<MainWindow>(*model_, *actions_, settings, player, trayAvailable)),
+      tray_(new TrayIcon(window_->trayMenu(), this, trayAvailable)),
+      notification_(new AlarmNotification(DesktopNotifications::create(),
+                                          QStringLiteral(QUORLE_APP_ID), this)) {
+    setObjectName(QStringLiteral("timerApp"));
+    help_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    help_.programFile = settings.programFile();
+    connectActions();
+
+    // The tray shows the hint and the stopwatch.
+    connect(model_, &TimerModel::hintChanged, tray_,
+            [this](const Hint&, const QString& text) { tray_->setHint(text); });
+    connect(model_, &TimerModel::stopwatchChanged, tray_,
+            [this, &settings](double secondsLeft, QRgb dial) {
+                tray_->drawStopwatch(settings.iconSize(), secondsLeft, dial);
+            });
+    connect(model_, &TimerModel::alarmRaised, this, &TimerApp::showAlarmMessage);
+    connect(tray_, &TrayIcon::clicked, this, [this] { guarded([this] { trayClicked(); }); });
+    connect(tray_, &TrayIcon::doubleClicked, this,
+            [this] { guarded([this] { trayDoubleClicked(); }); });
+    tray_->setVisible(true);
+    window_->load();
+
+    // The alarm notification's actions, through the verbs of the menu's commands.
+    connect(notification_, &AlarmNotification::restartRequested, this,
+            [this] { guarded([this] { model_->restart(); }); });
+    connect(notification_, &AlarmNotification::snoozeRequested, this,
+            [this] { guarded([this] { model_->snooze(); }); });
+    connect(notification_, &AlarmNotification::openRequested, this,
+            [this] { guarded([this] { trayDoubleClicked(); }); });
+}
+
+TimerApp::~TimerApp() {
+    // The tray icon leaves the notification area before anything else, even when storing
+    // the path fails; the window stores it as it goes.
+    tray_->setVisible(false);
+    delete tray_;
+    window_.reset();
+}
+
+void TimerApp::connectActions() {
+    const auto on = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, [handler] { guarded(handler); });
+    };
+    on(actions_->setup, [this] {
+        window_->show();
+        window_->setNormalState();
+    });
+    on(actions_->add1Minute, [this] { model_->addAndStart(60); });
+    on(actions_->add10Minutes, [this] { model_->addAndStart(600); });
+    on(actions_->add1Hour, [this] { model_->addAndStart(3600); });
+    on(actions_->start, [this] { model_->startCount(); });
+    on(actions_->pause, [this] { model_->pause(); });
+    on(actions_->reset, [this] { model_->reset(); });
+    on(actions_->about, [this] {
+        if (aboutBox_) aboutBox_->exec();
+    });
+    on(actions_->contents, [this] { help_.show(); });
+    on(actions_->quit, [] { QCoreApplication::quit(); });
+    const auto enable = [this](Commands commands) {
+        actions_->pause->setEnabled(commands.pause);
+        actions_->start->setEnabled(commands.start);
+        actions_->reset->setEnabled(commands.reset);
+    };
+    connect(model_, &TimerModel::commandsChanged, this, enable);
+    enable(model_->commands());
+}
+
+void TimerApp::start(const std::vector<std::string>& arguments,
+                     std::optional<std::chrono::milliseconds> launched) {
+    aboutBox_ = std::make_unique<AboutBox>();
+    model_->start(arguments, launched);
+    // Without a tray nothing else would show that the program runs.
+    if (!window_->trayAvailable()) window_->show();
+}
+
+void TimerApp::finish() { aboutBox_.reset(); }
+
+void TimerApp::showAlarmMessage(std::chrono::milliseconds timeout) {
+    if (notification_->send(timeout)) return;
+    tray_->showMessage(productName(), tr("Time is up!"), static_cast<int>(timeout.count()));
+}
+
+void TimerApp::trayClicked() {
+    if (window_->isVisible()) {
+        window_->raiseShown();
+    } else {
+        window_->trayMenu()->popup(QCursor::pos());
+    }
+}
+
+void TimerApp::trayDoubleClicked() {
+    // A menu opened by an earlier click gives way to the window.
+    window_->trayMenu()->hide();
+    window_->showFromTray();
+}
+
+void TimerApp::trayChanged(bool available) {
+    window_->setTrayAvailable(available);
+    if (available) {
+        tray_->recreate();
+    } else if (!window_->isVisible() || window_->isMinimized()) {
+        window_->showFromTray();
+    }
+}

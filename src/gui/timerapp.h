@@ -1,0 +1,69 @@
+#pragma once
+
+// The program's face on the desktop, put together: the timer model, the commands shared by
+// the tray menu, the window and its menus, the tray icon, the alarm's notification, the
+// main window, the about box and the help page. It connects each view to the model and
+// answers the tray's clicks.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+#include "gui/help.h"
+
+class AboutBox;
+class Actions;
+class AlarmNotification;
+class Clock;
+class MainWindow;
+class Settings;
+class TimerModel;
+class TrayIcon;
+class WavPlayer;
+
+class TimerApp : public QObject {
+    Q_OBJECT
+public:
+    // Without a tray (trayAvailable false) the tray icon is made when one appears.
+    TimerApp(Settings& settings, const WavPlayer& player, const Clock& clock,
+             bool trayAvailable = true, QObject* parent = nullptr);
+    // Takes the icon out of the tray, then closes the window, which stores the sound path.
+    ~TimerApp() override;
+
+    // Start-up once the windows exist: the about box, the cleared timer and the command
+    // line's span (counted from launched, when the program began). finish runs after the
+    // event loop has ended.
+    void start(const std::vector<std::string>& arguments,
+               std::optional<std::chrono::milliseconds> launched = {});
+    void finish();
+
+    TimerModel& model() const { return *model_; }
+    const Actions& actions() const { return *actions_; }
+    MainWindow& window() const { return *window_; }
+    TrayIcon& tray() const { return *tray_; }
+    Help& help() { return help_; }
+
+    // The tray's clicks: a click raises the window if shown, or opens the menu; a double
+    // click shows the window.
+    void trayClicked();
+    void trayDoubleClicked();
+    // A tray appeared, went away or was replaced: the icon is made anew for a new tray,
+    // and a hidden window comes back when there is none.
+    void trayChanged(bool available);
+
+private:
+    void connectActions();
+    void showAlarmMessage(std::chrono::milliseconds timeout);
+
+    TimerModel* model_;
+    Actions* actions_;
+    std::unique_ptr<MainWindow> window_;
+    TrayIcon* tray_;
+    AlarmNotification* notification_;
+    std::unique_ptr<AboutBox> aboutBox_;
+    Help help_;
+};

@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "core/wavsound.h"
+#include "fake_clock.h"
+#include "gui/caption.h"
+#include "gui/timermodel.h"
+#include "gui_app.h"
+#include "sound_output.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// Every signal of the model in the order it came, as text, with the sound among them.
+class Recorder final : public SoundOutput {
+public:
+    void play(SoundImage&) override { events.push_back("sound"); }
+    void watch(TimerModel& model) {
+        QObject::connect(&model, &TimerModel::stateChanged, [this](CountdownState s) {
+            events.push_back("state " + std::to_string(static_cast<int>(s)));
+        });
+        QObject::connect(&model, &TimerModel::commandsChanged, [this](Commands c) {
+            events.push_back(std::string("commands ") + (c.pause ? "P" : "-") +
+                             (c.start ? "S" : "-") + (c.reset ? "R" : "-"));
+        });
+        QObject::connect(&model, &TimerModel::digitsChanged, [this](const Digits& d) {
+            events.push_back("digits " + d[0].toStdString() + ":" + d[1].toStdString() + ":" +
+                             d[2].toStdString() + ":" + d[3].toStdString());
+        });
+        QObject::connect(&model, &TimerModel::digitColourChanged, [this](QRgb colour) {
+            events.push_back("colour " + std::to_string(colour & 0xFFFFFF));
+        });
+        QObject::connect(&model, &TimerModel::hintChanged,
+                         [this](const Hint&, const QString& text) {
+                             events.push_back("hint " + text.toStdString());
+                         });
+        QObject::connect(&model, &TimerModel::deadlineChanged, [this](qint64 deadline) {
+            events.push_back("deadline " + std::to_string(deadline));
+        });
+        QObject::connect(&model, &TimerModel::alarmRaised, [this](milliseconds timeout) {
+            events.push_back("alarm " + std::to_string(timeout.count()));
+        });
+    }
+    std::vector<std::string> take() { return std::exchange(events, {}); }
+    std::vector<std::string> events;
+};
+
+class TimerModelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        settings.setSoundPath(settings.defaultSoundPath());
+        model.start({});
+        recorder.watch(model);
+    }
+    // The wall clock's microseconds seconds from now.
+    std::string DeadlineIn(double seconds) const {
+        return "deadline " +
+               std::to_string(clock.time.count() * 1000 + static_cast<long long>(seconds * 1e6));
+    }
+    void Tick(double seconds) {
+        clock.Advance(seconds);
+        model.tick();
+    }
+
+    bool application = (EnsureGuiApplication(), true);  // first: the program's path comes from it
+    FakeClock clock;
+    Recorder recorder;
+    Settings settings{programFilePath()};
+    const WavPlayer player{&recorder};
+    TimerModel model{settings, player, clock};
+};
+
+using Events = std::vector<std::string>;
+const std::string kGreenColour = "colour " + std::to_string(kGreen & 0xFFFFFF);
+const std::string kBlackColour = "colour 0";
+const std::string kRedColour = "colour " + std::to_string(kRed & 0xFFFFFF);
+
+TEST_F(TimerModelTest, EachVerbTellsWhatItChangedWithItsData) {
+    EXPECT_EQ(model.state(), CountdownState::Inactive);
+    EXPECT_EQ(model.deadline(), 0);
+    EXPECT_EQ(model.hintText(), "Timer is stopped!");
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Events told;
+    };
+    const std::string in300 = DeadlineIn(300);
+    const std::vector<Step> steps = {
+        {"add 5 min",
+         [&] { model.addAndStart(300); },
+         {"commands P-R", kGreenColour, "hint 5 min, 0 sec", "digits 0:00:05:00", in300,
+          "state 1"}},
+        // A whole second later: the display moves, the end does not.
+        {"a second", [&] { Tick(1); }, {"hint 4 min, 59 sec", "digits 0:00:04:59"}},
+        // A tick that changes nothing visible tells nothing.
+        {"a fifth", [&] { Tick(0.2); }, {}},
+        {"pause",
+         [&] { model.pause(); },
+         {"commands -SR", kBlackColour, "hint 4 min, 59 sec (paused)", "deadline 0", "state 0"}},
+        {"start",
+         [&] {
+             clock.Advance(10);  // paused time does not count
+             model.startCount();
+         },
+         {"commands P-R", kGreenColour, "hint 4 min, 59 sec", "deadline", "state 1"}},
+        {"add while counting",
+         [&] { model.addAndStart(60); },
+         {"hint 5 min, 59 sec", "digits 0:00:05:59", "deadline"}},
+        {"reset",
+         [&] { model.reset(); },
+         {"commands ---", kBlackColour, "hint Timer is stopped!", "digits 0:00:00:00", "deadline 0",
+          "state 0"}},
+        // The alarm: state and deadline before the message, the sound last.
+        {"alarm",
+         [&] {
+             model.addAndStart(1);
+             recorder.take();
+             Tick(1);
+         },
+         {kRedColour, "hint ALARM! Time is up!", "deadline 0", "state 2", "alarm 3000",
+          "digits 0:00:00:00", "sound"}},
+        {"snooze",
+         [&] { model.snooze(); },
+         {kGreenColour, "hint 5 min, 0 sec", "digits 0:00:05:00", "deadline", "state 1"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        Events told = recorder.take();
+        // A deadline named without its value is checked below against the model.
+        for (std::string& e : told) {
+            if (e.rfind("deadline ", 0) == 0 && e != "deadline 0" &&
+                std::find(step.told.begin(), step.told.end(), e) == step.told.end()) {
+                EXPECT_EQ(e, "deadline " + std::to_string(model.deadline()));
+                e = "deadline";
+            }
+        }
+        EXPECT_EQ(told, step.told);
+    }
+    // Snoozed: five minutes from now on the wall clock.
+    EXPECT_EQ("deadline " + std::to_string(model.deadline()), DeadlineIn(300));
+}
+
+TEST_F(TimerModelTest, TheDeadlineFollowsTheEndAndNotTheTicks) {
+    model.addAndStart(90);
+    const qint64 deadline = model.deadline();
+    EXPECT_EQ("deadline " + std::to_string(deadline), DeadlineIn(90));
+    for (int i = 0; i < 50; ++i) Tick(0.2);
+    EXPECT_EQ(model.deadline(), deadline);
+    EXPECT_EQ(model.remainingSeconds(), 80u);
+    model.nudge(-60);  // the - button moves the end
+    EXPECT_EQ(model.deadline(), deadline - 60'000'000);
+    model.pause();
+    clock.Advance(100);
+    model.startCount();
+    EXPECT_EQ(model.deadline(), deadline - 60'000'000 + 100'000'000);
+}
+
+TEST_F(TimerModelTest, TheEndTimerIsDueAtTheEndAndTheTickRunsOnlyWhileCounting) {
+    auto* tick = model.findChild<QTimer*>("tickTimer");
+    auto* end = model.findChild<QTimer*>("endTimer");
+    ASSERT_TRUE(tick && end);
+    EXPECT_FALSE(tick->isActive());
+    model.addAndStart(2.5);
+    EXPECT_TRUE(tick->isActive());
+    EXPECT_EQ(tick->interval(), 200);
+    EXPECT_TRUE(end->isActive());
+    EXPECT_EQ(end->interval(), 2500);
+    Tick(0.2);
+    EXPECT_EQ(end->interval(), 2500);  // set once for the end, not again on each tick
+    model.pause();
+    EXPECT_FALSE(tick->isActive());
+    EXPECT_FALSE(end->isActive());
+    model.startCount();
+    Tick(2.3);
+    EXPECT_EQ(model.state(), CountdownState::Alarm);
+    EXPECT_FALSE(tick->isActive());  // no periodic work in the alarm
+    EXPECT_FALSE(end->isActive());
+    EXPECT_EQ(model.remainingSeconds(), 0u);
+}
+
+}  // namespace
