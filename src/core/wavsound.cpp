@@ -59,24 +59,17 @@ bool isHeaderValid(const WavHeader& h) {
 
 // Playing time of size bytes at bytesPerSecond, in milliseconds.
 std::int32_t playingTime(std::int64_t size, std::int32_t bytesPerSecond) {
-    if (bytesPerSecond == 0)
-        throw DivisionByZeroError("Division by zero: the WAV header gives 0 bytes per second");
+    if (bytesPerSecond == 0) throw DivisionByZeroError();
     const std::int64_t scaled = size * 1000;
     const double ms =
         roundHalfEven(static_cast<double>(scaled) / static_cast<double>(bytesPerSecond));
     if (!(ms >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
           ms <= static_cast<double>(std::numeric_limits<std::int32_t>::max())))
-        throw RangeError(
-            "Range check error: the WAV sound's playing time does not fit "
-            "32 bits (" +
-            std::to_string(size) + " bytes at " + std::to_string(bytesPerSecond) +
-            " bytes per second)");
+        throw RangeError(size, bytesPerSecond);
     return static_cast<std::int32_t>(ms);
 }
 
-[[noreturn]] void throwOpenError(const std::string& fileName) {
-    throw FileOpenError("Unable to open file \"" + fileName + "\"");
-}
+[[noreturn]] void throwOpenError(const std::string& fileName) { throw FileOpenError(fileName); }
 
 }  // namespace
 
@@ -95,14 +88,14 @@ FileStream::~FileStream() { CloseHandle(handle_); }
 
 std::int64_t FileStream::size() const {
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(handle_, &size)) throw ReadError("Stream read error");
+    if (!GetFileSizeEx(handle_, &size)) throw ReadError();
     return size.QuadPart;
 }
 
 void FileStream::seek(std::int64_t position) {
     LARGE_INTEGER to;
     to.QuadPart = position;
-    if (!SetFilePointerEx(handle_, to, nullptr, FILE_BEGIN)) throw ReadError("Stream read error");
+    if (!SetFilePointerEx(handle_, to, nullptr, FILE_BEGIN)) throw ReadError();
 }
 
 std::size_t FileStream::read(void* buffer, std::size_t count) {
@@ -136,13 +129,12 @@ FileStream::~FileStream() { ::close(fd_); }
 
 std::int64_t FileStream::size() const {
     struct stat st;
-    if (::fstat(fd_, &st) != 0) throw ReadError("Stream read error");
+    if (::fstat(fd_, &st) != 0) throw ReadError();
     return static_cast<std::int64_t>(st.st_size);
 }
 
 void FileStream::seek(std::int64_t position) {
-    if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0)
-        throw ReadError("Stream read error");
+    if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0) throw ReadError();
 }
 
 std::size_t FileStream::read(void* buffer, std::size_t count) {
@@ -187,7 +179,7 @@ namespace {
 // looked for count as missing.
 constexpr int kMaxChunks = 4096;
 
-[[noreturn]] void throwReadError() { throw ReadError("Stream read error"); }
+[[noreturn]] void throwReadError() { throw ReadError(); }
 
 // Exactly count bytes at offset, which the source's size promises.
 void readExactly(Stream& source, std::int64_t offset, unsigned char* buffer, std::size_t count) {

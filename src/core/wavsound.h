@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
+
+#include "core/error.h"
 
 class SoundOutput;
 
@@ -37,17 +38,23 @@ private:
 };
 
 // The errors the player raises; all reach the caller unchanged.
-class FileOpenError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class FileOpenError : public Error {
+public:
+    explicit FileOpenError(const std::string& fileName) : Error(ErrorKind::FileOpen, {fileName}) {}
 };
-class ReadError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class ReadError : public Error {
+public:
+    ReadError() : Error(ErrorKind::StreamRead) {}
 };
-class DivisionByZeroError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class DivisionByZeroError : public Error {
+public:
+    DivisionByZeroError() : Error(ErrorKind::ZeroByteRate) {}
 };
-class RangeError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class RangeError : public Error {
+public:
+    RangeError(std::int64_t size, std::int32_t bytesPerSecond)
+        : Error(ErrorKind::PlayingTimeRange,
+                {std::to_string(size), std::to_string(bytesPerSecond)}) {}
 };
 
 // A readable stream that can be repositioned.

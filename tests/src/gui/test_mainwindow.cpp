@@ -48,7 +48,8 @@ class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         app();
-        previousReporter = setErrorReporter([this](const std::string& m) { errors.push_back(m); });
+        previousReporter =
+            setErrorReporter([this](const QString& m) { errors.push_back(m.toStdString()); });
         form = std::make_unique<MainWindow>(settings, player, clock);
         // The alarm plays the default sound, whatever an earlier run left in the store.
         settings.setSoundPath(settings.defaultSoundPath());
