@@ -13,12 +13,6 @@ using namespace std::string_literals;
 
 constexpr const char* kSoundName = "33789__mirel__5-beep-c.wav";
 
-#ifdef _WIN32
-constexpr const char* kSoundsBelowProgramDir = "..\\sounds\\";
-#else
-constexpr const char* kSoundsBelowProgramDir = "../sounds/";
-#endif
-
 // The store's errors as the core's, so that the GUI words them by their kind.
 template <typename Access>
 auto storeAccess(Access&& access) {
@@ -42,7 +36,7 @@ auto storeAccess(Access&& access) {
 Settings::Settings(std::string programFile) : programFile_(std::move(programFile)) {}
 
 std::string Settings::defaultSoundFolder() const {
-    return filePath(programFile_) + kSoundsBelowProgramDir;
+    return filePath(programFile_) + nativeSeparators("../sounds/");
 }
 
 std::string Settings::defaultSoundPath() const {

@@ -11,6 +11,7 @@
 
 #include "core/error.h"
 
+class ReadOnlyFile;
 class SoundOutput;
 
 // Shows the program as busy while a sound loads and plays.
@@ -81,11 +82,7 @@ public:
     std::size_t read(void* buffer, std::size_t count) override;
 
 private:
-#ifdef _WIN32
-    void* handle_;
-#else
-    int fd_;
-#endif
+    std::unique_ptr<ReadOnlyFile> file_;
 };
 
 // The first 44 bytes of a canonical RIFF/WAVE file, all numbers little-endian. A file
