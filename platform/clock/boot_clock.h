@@ -7,3 +7,7 @@
 
 // Milliseconds since some moment of this boot; only differences mean anything.
 std::int64_t bootClockMilliseconds() noexcept;
+
+// How long ago the system started this process, on the same clock, so that loading the
+// libraries counts too; 0 where the system does not say.
+std::int64_t processAgeMilliseconds() noexcept;

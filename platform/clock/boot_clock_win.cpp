@@ -8,3 +8,5 @@
 std::int64_t bootClockMilliseconds() noexcept {
     return static_cast<std::int64_t>(GetTickCount64());
 }
+
+std::int64_t processAgeMilliseconds() noexcept { return 0; }

@@ -37,6 +37,10 @@ private:
 // file or a pipe stay where they are.
 void useParentConsole();
 
+// The environment names a desktop to open windows on: DISPLAY or WAYLAND_DISPLAY is set
+// where the desktop is a server to connect to; always on Windows, which has its own.
+bool desktopNamedInEnvironment();
+
 // The program's own file (UTF-8): on Windows the module's path, since argv[0] has been
 // through the ANSI code page, which may not hold its folder's name; elsewhere argv0.
 std::string ownProgramFile(const char* argv0);

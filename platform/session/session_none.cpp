@@ -1,7 +1,18 @@
 // Platforms without Windows' session messages: the desktop ends the program with a signal
-// (src/quorle/quit_signals.h), and a program started from a terminal already writes there.
+// (platform/quit_signals), and a program started from a terminal already writes there.
+
+#include <cstdlib>
 
 #include "session.h"
+
+namespace {
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
 
 struct SessionWatch::Impl {};
 
@@ -10,5 +21,7 @@ SessionWatch::SessionWatch(std::function<void()>, std::function<void()>) {}
 SessionWatch::~SessionWatch() = default;
 
 void useParentConsole() {}
+
+bool desktopNamedInEnvironment() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
 
 std::string ownProgramFile(const char* argv0) { return argv0 ? argv0 : ""; }

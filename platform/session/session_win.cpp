@@ -105,6 +105,8 @@ void useParentConsole() {
     if (!err) std::freopen("CONOUT$", "w", stderr);
 }
 
+bool desktopNamedInEnvironment() { return true; }
+
 std::string ownProgramFile(const char*) {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

@@ -18,7 +18,34 @@
 // written through and stays a link.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+
+// A value that cannot be read or written: what it was (kind) and the value's name (ident);
+// what() says it in English.
+class SettingsStoreError : public std::runtime_error {
+public:
+    enum class Kind { SetFailed, GetFailed, WrongType };
+    SettingsStoreError(Kind kind, const std::string& ident)
+        : std::runtime_error(textFor(kind) + ident + "\""), kind_(kind), ident_(ident) {}
+    Kind kind() const noexcept { return kind_; }
+    const std::string& ident() const noexcept { return ident_; }
+
+private:
+    static std::string textFor(Kind kind) {
+        switch (kind) {
+            case Kind::SetFailed:
+                return "Failed to set data for value \"";
+            case Kind::GetFailed:
+                return "Failed to get data for value \"";
+            case Kind::WrongType:
+                break;
+        }
+        return "Invalid registry data type: \"";
+    }
+    Kind kind_;
+    std::string ident_;
+};
 
 class SettingsStore {
 public:
@@ -29,14 +56,15 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // The stored text byte for byte; defaultValue when the section or the value is missing
-    // (nothing is created), "" for a value without data. Throws
-    // "Invalid registry data type: "ident"" for a value that is not text.
+    // (nothing is created), "" for a value without data. Throws SettingsStoreError
+    // "Invalid registry data type: "ident"" (WrongType) for a value that is not text, and
+    // "Failed to get data for value "ident"" (GetFailed) when the registry cannot give it.
     std::string readString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue);
 
-    // Creates what is missing and stores value. Throws
-    // "Failed to set data for value "ident"" when the section cannot be created or opened
-    // for writing or the value cannot be stored.
+    // Creates what is missing and stores value. Throws SettingsStoreError
+    // "Failed to set data for value "ident"" (SetFailed) when the section cannot be created or
+    // opened for writing or the value cannot be stored.
     void writeString(const std::string& section, const std::string& ident,
                      const std::string& value);
 

@@ -363,21 +363,21 @@ std::string SettingsStore::readString(const std::string& section, const std::str
         case QMetaType::QStringList:  // an unquoted "a,b" written by hand
             return value.toStringList().join(QLatin1Char(',')).toStdString();
         default:
-            throw std::runtime_error("Invalid registry data type: \"" + ident + "\"");
+            throw SettingsStoreError(SettingsStoreError::Kind::WrongType, ident);
     }
 }
 
 void SettingsStore::writeString(const std::string& section, const std::string& ident,
                                 const std::string& value) {
-    const std::string failed = "Failed to set data for value \"" + ident + "\"";
-    if (impl_->file.empty()) throw std::runtime_error(failed);
+    const SettingsStoreError failed(SettingsStoreError::Kind::SetFailed, ident);
+    if (impl_->file.empty()) throw failed;
     const WriterLock lock(impl_->file);
-    if (!lock.Held()) throw std::runtime_error(failed);
+    if (!lock.Held()) throw failed;
     // A pipe, socket or device at the path or behind its link is left alone: replacing it
     // would destroy something that is not ours, and opening it could block for ever.
     const std::optional<std::string> target = FinalTarget(impl_->file);
     const std::optional<QString> path = target ? QtPath(*target) : std::nullopt;
-    if (!path || !MayReplace(*target)) throw std::runtime_error(failed);
+    if (!path || !MayReplace(*target)) throw failed;
     // While the lock is held no other writer is inside QSettings, so a "<file>.lock" found
     // now is a leftover and can go.
     QFile::remove(*path + QStringLiteral(".lock"));
@@ -390,5 +390,5 @@ void SettingsStore::writeString(const std::string& section, const std::string& i
     else
         settings.setValue(KeyFor(section, ident), QByteArray::fromStdString(value));
     settings.sync();
-    if (settings.status() == QSettings::AccessError) throw std::runtime_error(failed);
+    if (settings.status() == QSettings::AccessError) throw failed;
 }

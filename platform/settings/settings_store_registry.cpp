@@ -26,8 +26,6 @@ private:
     HKEY key_ = nullptr;
 };
 
-std::string Quoted(const std::string& ident) { return "\"" + ident + "\""; }
-
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -54,7 +52,7 @@ std::string SettingsStore::readString(const std::string& section, const std::str
         return defaultValue;
     if (size == 0) return {};
     if (type != REG_SZ && type != REG_EXPAND_SZ)
-        throw std::runtime_error("Invalid registry data type: " + Quoted(ident));
+        throw SettingsStoreError(SettingsStoreError::Kind::WrongType, ident);
 
     // The value may grow between the two calls; ask again with the size it reports.
     std::vector<BYTE> data(size);
@@ -63,10 +61,9 @@ std::string SettingsStore::readString(const std::string& section, const std::str
         data.resize(size);
         rc = RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, data.data(), &size);
     }
-    if (rc != ERROR_SUCCESS)
-        throw std::runtime_error("Failed to get data for value " + Quoted(ident));
+    if (rc != ERROR_SUCCESS) throw SettingsStoreError(SettingsStoreError::Kind::GetFailed, ident);
     if (type != REG_SZ && type != REG_EXPAND_SZ)
-        throw std::runtime_error("Invalid registry data type: " + Quoted(ident));
+        throw SettingsStoreError(SettingsStoreError::Kind::WrongType, ident);
     // UTF-16 without its terminating zero; another program may have stored none, and then
     // the last character is text. A REG_EXPAND_SZ value comes back unexpanded.
     std::wstring text(size / sizeof(wchar_t), L'\0');
@@ -77,18 +74,18 @@ std::string SettingsStore::readString(const std::string& section, const std::str
 
 void SettingsStore::writeString(const std::string& section, const std::string& ident,
                                 const std::string& value) {
-    const std::string failed = "Failed to set data for value " + Quoted(ident);
+    const SettingsStoreError failed(SettingsStoreError::Kind::SetFailed, ident);
     OpenKey key;
     const std::wstring path = utf8ToWide(impl_->prefix + section);
     wchar_t emptyClass[] = L"";
     // A key that cannot be created or opened loses the value: say so instead of going on.
     if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
                         KEY_ALL_ACCESS, nullptr, key.out(), nullptr) != ERROR_SUCCESS)
-        throw std::runtime_error(failed);
+        throw failed;
     // A UTF-16 string stored with its terminating zero.
     const std::wstring text = utf8ToWide(value);
     if (RegSetValueExW(key.get(), utf8ToWide(ident).c_str(), 0, REG_SZ,
                        reinterpret_cast<const BYTE*>(text.c_str()),
                        static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
-        throw std::runtime_error(failed);
+        throw failed;
 }

@@ -17,7 +17,6 @@
 #include "core/wavsound.h"
 #include "gui/caption.h"
 #include "gui/errors.h"
-#include "gui/errortext.h"
 #include "gui/setupdialog.h"
 #include "gui/stopwatch.h"
 #include "gui/timerapp.h"
@@ -38,11 +37,11 @@ public:
     }
 };
 
-void reportOrPrint(const std::string& message) {
+void reportOrPrint(const QString& message) {
     // On the way out after a quit signal nobody is there to close a box: it would only
     // hold up the end until the session kills the program.
     if (quitRequested()) {
-        std::fprintf(stderr, "%s\n", errorText(message).toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }
     showErrorBox(message);
@@ -89,7 +88,7 @@ int main(int argc, char* argv[]) {
     try {
         timerApp->start(arguments, launched);
     } catch (const std::exception& e) {
-        reportError(e.what());
+        reportError(e);
         return 1;
     }
     publishTimer(timerApp->model(), timerApp.get());

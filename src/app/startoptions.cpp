@@ -74,12 +74,14 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     qtHandler(type, context, message);
 }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
+// A platform chosen by name (offscreen, a given display) is Qt's to open.
+bool platformNamed(int argc, char* argv[]) {
+    const char* const variable = std::getenv("QT_QPA_PLATFORM");
+    bool named = variable && *variable;
+    for (int i = 1; i < argc; ++i)
+        named |= std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
+    return named;
 }
-#endif
 
 }  // namespace
 
@@ -102,18 +104,10 @@ std::optional<int> handleStartOptions(int argc, char* argv[]) {
             return 0;
         }
     }
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // A platform chosen by name (offscreen, a given display) is Qt's to open.
-    bool platformNamed = isSet("QT_QPA_PLATFORM");
-    for (int i = 1; i < argc; ++i) {
-        platformNamed |=
-            std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
-    }
-    if (!platformNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    if (!desktopNamedInEnvironment() && !platformNamed(argc, argv)) {
         printNoDesktop(translate("StartOptions", "neither DISPLAY nor WAYLAND_DISPLAY is set"));
         return 1;
     }
-#endif
     qtHandler = qInstallMessageHandler(onQtMessage);
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #include "core/filenames.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+
+#include "file_access.h"
 
 #ifndef QUORLE_DATA_FROM_BIN
 #define QUORLE_DATA_FROM_BIN "../share/pendly"
@@ -12,25 +12,12 @@ namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/' || c == ':'; }
 
+}  // namespace
+
 std::string nativeSeparators(std::string path) {
-#ifdef _WIN32
-    std::replace(path.begin(), path.end(), '/', '\\');
-#endif
+    std::replace(path.begin(), path.end(), '/', nativeSeparator());
     return path;
 }
-
-bool isFile(const std::string& path) {
-    std::error_code error;
-#ifdef _WIN32
-    // The text is UTF-8; a plain std::string would be read in the ANSI code page.
-    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
-#else
-    const std::filesystem::path file(path);
-#endif
-    return !path.empty() && std::filesystem::is_regular_file(file, error);
-}
-
-}  // namespace
 
 std::string fileBaseName(const std::string& fileName) {
     std::size_t nameStart = 0;
@@ -68,7 +55,7 @@ std::string findDataFile(const std::string& usual, const std::string& programFil
     for (const std::string& candidate :
          {usual, programDir + nativeSeparators("../" + relative),
           programDir + nativeSeparators(QUORLE_DATA_FROM_BIN "/" + relative)}) {
-        if (isFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) return candidate;
     }
     return usual;
 }

@@ -16,6 +16,9 @@ std::string filePath(const std::string& fileName);
 // a ":" or another separator ("C:\a\x.wav" gives "C:\a", "C:\x.wav" gives "C:\").
 std::string fileDir(const std::string& fileName);
 
+// path with each "/" as the platform's separator ("\" on Windows).
+std::string nativeSeparators(std::string path);
+
 // The first of these that is a file:
 //   usual: the place the caller has always looked;
 //   <folder of programFile>/../<relative>: beside bin/, as in the build tree;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/error.h"
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -78,7 +80,7 @@ std::int32_t toInt32(const std::string& text) {
     if (digitsAt > i && digitsAt < text.size() && text[digitsAt] == '-') first = last;
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (first == last || ec != std::errc() || ptr != last) {
-        throw std::runtime_error("\"" + text + "\" is an invalid integer");
+        throw Error(ErrorKind::InvalidInteger, {text});
     }
     return value;
 }

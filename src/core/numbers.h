@@ -14,6 +14,6 @@ double readNumber(std::string_view text);
 // or 0 when none does.
 double optionValue(std::string_view option, const std::vector<std::string>& arguments);
 
-// Text to a signed 32-bit integer; throws std::runtime_error
+// Text to a signed 32-bit integer; throws Error (InvalidInteger)
 // ""abc" is an invalid integer" for anything else, the empty text included.
 std::int32_t toInt32(const std::string& text);

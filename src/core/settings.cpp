@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/error.h"
 #include "core/filenames.h"
 #include "core/numbers.h"
 #include "settings_store.h"
@@ -12,18 +13,30 @@ using namespace std::string_literals;
 
 constexpr const char* kSoundName = "33789__mirel__5-beep-c.wav";
 
-#ifdef _WIN32
-constexpr const char* kSoundsBelowProgramDir = "..\\sounds\\";
-#else
-constexpr const char* kSoundsBelowProgramDir = "../sounds/";
-#endif
+// The store's errors as the core's, so that the GUI words them by their kind.
+template <typename Access>
+auto storeAccess(Access&& access) {
+    try {
+        return access();
+    } catch (const SettingsStoreError& e) {
+        switch (e.kind()) {
+            case SettingsStoreError::Kind::SetFailed:
+                throw Error(ErrorKind::SetValue, {e.ident()});
+            case SettingsStoreError::Kind::GetFailed:
+                throw Error(ErrorKind::GetValue, {e.ident()});
+            case SettingsStoreError::Kind::WrongType:
+                break;
+        }
+        throw Error(ErrorKind::ValueType, {e.ident()});
+    }
+}
 
 }  // namespace
 
 Settings::Settings(std::string programFile) : programFile_(std::move(programFile)) {}
 
 std::string Settings::defaultSoundFolder() const {
-    return filePath(programFile_) + kSoundsBelowProgramDir;
+    return filePath(programFile_) + nativeSeparators("../sounds/");
 }
 
 std::string Settings::defaultSoundPath() const {
@@ -36,18 +49,21 @@ void Settings::load() {
 }
 
 void Settings::loadSoundPath() {
-    soundPath_ =
-        SettingsStore(kProgramKey).readString("Setup", "soundfilename", defaultSoundPath());
+    soundPath_ = storeAccess([this] {
+        return SettingsStore(kProgramKey).readString("Setup", "soundfilename", defaultSoundPath());
+    });
 }
 
 void Settings::loadIconSize() {
     // The picture is drawn at this edge length on every tick: a huge stored value would
     // cost gigabytes and never finish drawing, a tiny one shows nothing.
-    const std::string size =
-        SettingsStore(kDesktopKey).readString("WindowMetrics", "Shell Icon Size", "32");
+    const std::string size = storeAccess([] {
+        return SettingsStore(kDesktopKey).readString("WindowMetrics", "Shell Icon Size", "32");
+    });
     iconSize_ = std::clamp(toInt32(size), kMinIconSize, kMaxIconSize);
 }
 
 void Settings::save() const {
-    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", soundPath_);
+    storeAccess(
+        [this] { SettingsStore(kProgramKey).writeString("Setup", "soundfilename", soundPath_); });
 }

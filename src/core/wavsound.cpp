@@ -7,23 +7,8 @@
 #include <string>
 
 #include "core/timetext.h"
+#include "file_access.h"
 #include "sound_output.h"
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
-#include "wide_text.h"
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -59,105 +44,38 @@ bool isHeaderValid(const WavHeader& h) {
 
 // Playing time of size bytes at bytesPerSecond, in milliseconds.
 std::int32_t playingTime(std::int64_t size, std::int32_t bytesPerSecond) {
-    if (bytesPerSecond == 0)
-        throw DivisionByZeroError("Division by zero: the WAV header gives 0 bytes per second");
+    if (bytesPerSecond == 0) throw DivisionByZeroError();
     const std::int64_t scaled = size * 1000;
     const double ms =
         roundHalfEven(static_cast<double>(scaled) / static_cast<double>(bytesPerSecond));
     if (!(ms >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
           ms <= static_cast<double>(std::numeric_limits<std::int32_t>::max())))
-        throw RangeError(
-            "Range check error: the WAV sound's playing time does not fit "
-            "32 bits (" +
-            std::to_string(size) + " bytes at " + std::to_string(bytesPerSecond) +
-            " bytes per second)");
+        throw RangeError(size, bytesPerSecond);
     return static_cast<std::int32_t>(ms);
-}
-
-[[noreturn]] void throwOpenError(const std::string& fileName) {
-    throw FileOpenError("Unable to open file \"" + fileName + "\"");
 }
 
 }  // namespace
 
 // --- file stream -------------------------------------------------------------------
 
-#ifdef _WIN32
-
-FileStream::FileStream(const std::string& fileName) {
-    // Exclusive read access: no other program can open the file while it is loaded.
-    handle_ = CreateFileW(utf8ToWide(fileName).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ == INVALID_HANDLE_VALUE) throwOpenError(fileName);
+FileStream::FileStream(const std::string& fileName)
+    : file_(std::make_unique<ReadOnlyFile>(fileName)) {
+    if (!file_->isOpen()) throw FileOpenError(fileName);
 }
 
-FileStream::~FileStream() { CloseHandle(handle_); }
+FileStream::~FileStream() = default;
 
 std::int64_t FileStream::size() const {
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(handle_, &size)) throw ReadError("Stream read error");
-    return size.QuadPart;
+    const std::int64_t size = file_->size();
+    if (size < 0) throw ReadError();
+    return size;
 }
 
 void FileStream::seek(std::int64_t position) {
-    LARGE_INTEGER to;
-    to.QuadPart = position;
-    if (!SetFilePointerEx(handle_, to, nullptr, FILE_BEGIN)) throw ReadError("Stream read error");
+    if (!file_->seek(position)) throw ReadError();
 }
 
-std::size_t FileStream::read(void* buffer, std::size_t count) {
-    std::size_t done = 0;
-    while (done < count) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-        DWORD got = 0;
-        if (!ReadFile(handle_, static_cast<char*>(buffer) + done, chunk, &got, nullptr) || got == 0)
-            break;
-        done += got;
-    }
-    return done;
-}
-
-#else
-
-FileStream::FileStream(const std::string& fileName) {
-    // Non-blocking, so that a named pipe cannot hang the open; it fails at the rewind
-    // instead. Regular files ignore the flag.
-    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) throwOpenError(fileName);
-    // Opening a folder for reading succeeds here; it is no file all the same.
-    struct stat st;
-    if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd_);
-        throwOpenError(fileName);
-    }
-}
-
-FileStream::~FileStream() { ::close(fd_); }
-
-std::int64_t FileStream::size() const {
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) throw ReadError("Stream read error");
-    return static_cast<std::int64_t>(st.st_size);
-}
-
-void FileStream::seek(std::int64_t position) {
-    if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0)
-        throw ReadError("Stream read error");
-}
-
-std::size_t FileStream::read(void* buffer, std::size_t count) {
-    // One read for the whole request; the loop only continues a read the kernel cut short.
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got = ::read(fd_, static_cast<char*>(buffer) + done, count - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
-}
-
-#endif
+std::size_t FileStream::read(void* buffer, std::size_t count) { return file_->read(buffer, count); }
 
 // --- header ------------------------------------------------------------------------
 
@@ -187,7 +105,7 @@ namespace {
 // looked for count as missing.
 constexpr int kMaxChunks = 4096;
 
-[[noreturn]] void throwReadError() { throw ReadError("Stream read error"); }
+[[noreturn]] void throwReadError() { throw ReadError(); }
 
 // Exactly count bytes at offset, which the source's size promises.
 void readExactly(Stream& source, std::int64_t offset, unsigned char* buffer, std::size_t count) {

@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "core/error.h"
+
+class ReadOnlyFile;
 class SoundOutput;
 
 // Shows the program as busy while a sound loads and plays.
@@ -37,17 +39,23 @@ private:
 };
 
 // The errors the player raises; all reach the caller unchanged.
-class FileOpenError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class FileOpenError : public Error {
+public:
+    explicit FileOpenError(const std::string& fileName) : Error(ErrorKind::FileOpen, {fileName}) {}
 };
-class ReadError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class ReadError : public Error {
+public:
+    ReadError() : Error(ErrorKind::StreamRead) {}
 };
-class DivisionByZeroError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class DivisionByZeroError : public Error {
+public:
+    DivisionByZeroError() : Error(ErrorKind::ZeroByteRate) {}
 };
-class RangeError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class RangeError : public Error {
+public:
+    RangeError(std::int64_t size, std::int32_t bytesPerSecond)
+        : Error(ErrorKind::PlayingTimeRange,
+                {std::to_string(size), std::to_string(bytesPerSecond)}) {}
 };
 
 // A readable stream that can be repositioned.
@@ -74,11 +82,7 @@ public:
     std::size_t read(void* buffer, std::size_t count) override;
 
 private:
-#ifdef _WIN32
-    void* handle_;
-#else
-    int fd_;
-#endif
+    std::unique_ptr<ReadOnlyFile> file_;
 };
 
 // The first 44 bytes of a canonical RIFF/WAVE file, all numbers little-endian. A file

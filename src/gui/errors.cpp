@@ -14,8 +14,8 @@ ErrorReporter& reporter() {
 
 }  // namespace
 
-void showErrorBox(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorText(message),
+void showErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
                     QMessageBox::Ok);
     box.exec();
 }
@@ -26,10 +26,10 @@ ErrorReporter setErrorReporter(ErrorReporter r) {
     return previous;
 }
 
-void reportError(const std::string& message) {
+void reportError(const std::exception& error) {
     // Reporting must never throw out of a handler's boundary.
     try {
-        reporter()(message);
+        reporter()(errorText(error));
     } catch (...) {
     }
 }

@@ -5,17 +5,21 @@
 
 #include <exception>
 #include <functional>
-#include <string>
 
-// Shows an error message; the default is a message box. The program adds its own rules,
-// tests install a recorder. Returns the previous reporter.
-using ErrorReporter = std::function<void(const std::string& message)>;
+#include <QString>
+
+#include "core/error.h"
+
+// Shows an error message in the user's language; the default is a message box. The
+// program adds its own rules, tests install a recorder. Returns the previous reporter.
+using ErrorReporter = std::function<void(const QString& message)>;
 ErrorReporter setErrorReporter(ErrorReporter reporter);
 
-void reportError(const std::string& message);
+// The error worded by gui/errortext.h.
+void reportError(const std::exception& error);
 
 // The message box itself.
-void showErrorBox(const std::string& message);
+void showErrorBox(const QString& message);
 
 // Runs handler; an exception it raises is reported and goes no further. Qt does not let
 // exceptions cross its event loop, so every handler runs through this.
@@ -24,8 +28,8 @@ void guarded(Handler&& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& e) {
-        reportError(e.what());
+        reportError(e);
     } catch (...) {
-        reportError("Unknown error");
+        reportError(Error(ErrorKind::Unknown));
     }
 }

@@ -1,12 +1,18 @@
 #pragma once
 
-// The core and the platform raise their errors as English texts; they are translated here,
-// where they are shown, by matching the known patterns.
+// The core's errors in the user's language, worded here by their kind.
 
+#include <exception>
 #include <string>
+#include <vector>
 
 #include <QString>
 
-// The message in the user's language; a text of no known pattern (the GUI's own messages,
-// which are translated already) comes back as it is.
-QString errorText(const std::string& message);
+#include "core/error.h"
+
+// The kind's text in the user's language with its arguments filled in.
+QString errorText(ErrorKind kind, const std::vector<std::string>& arguments);
+
+// A core Error by its kind; any other exception's text (the GUI's own messages, translated
+// already) as it is.
+QString errorText(const std::exception& error);

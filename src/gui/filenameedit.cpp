@@ -10,9 +10,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#ifndef _WIN32
-#include <dirent.h>
-#endif
+#include "file_access.h"
 
 FileNameEdit::FileNameEdit(QWidget* parent) : QWidget(parent) {
     // Unbound, the field keeps its own value.
@@ -90,24 +88,19 @@ void FileNameEdit::browse() {
 
 std::string localPathBytes(const QString& path) {
     const std::string bytes = path.toStdString();
-#ifndef _WIN32
     if (!path.contains(QChar::ReplacementCharacter)) return bytes;
     const std::size_t slash = bytes.rfind('/');
     if (slash == std::string::npos) return bytes;
     const std::string folder = bytes.substr(0, slash);
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
-    if (!dir) return bytes;
     std::string found;
     int matches = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (QString::fromUtf8(entry->d_name) == name) {
-            found = entry->d_name;
+    for (const std::string& entry : folderEntryBytes(folder)) {
+        if (QString::fromStdString(entry) == name) {
+            found = entry;
             ++matches;
         }
     }
-    ::closedir(dir);
     if (matches == 1) return folder + '/' + found;
-#endif
     return bytes;
 }

@@ -51,7 +51,8 @@ class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         app();
-        previousReporter = setErrorReporter([this](const std::string& m) { errors.push_back(m); });
+        previousReporter =
+            setErrorReporter([this](const QString& m) { errors.push_back(m.toStdString()); });
         Make(true);
     }
     void Make(bool trayAvailable) {

@@ -67,7 +67,8 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         config_ = dir_.path().toStdString() + "/config";
         setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
-        previous_ = setErrorReporter([this](const std::string& m) { errors.push_back(m); });
+        previous_ =
+            setErrorReporter([this](const QString& m) { errors.push_back(m.toStdString()); });
         exeName_ = QCoreApplication::applicationFilePath().toStdString();
     }
     void TearDown() override {

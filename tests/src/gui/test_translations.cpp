@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error.h"
 #include "core/numbers.h"
 #include "core/wavsound.h"
 #include "gui/errortext.h"
@@ -37,13 +38,13 @@ TEST(ChooseLanguage, FirstTranslatedLanguageUnlessEnglishComesFirst) {
     }
 }
 
-// The message the core raises for a call, as it raises it.
+// The text shown for what a call raises.
 template <typename Call>
-std::string raised(Call&& call) {
+std::string shown(Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        return e.what();
+        return errorText(e).toStdString();
     }
     return "nothing raised";
 }
@@ -89,36 +90,43 @@ TEST_F(Translated, HintsUseEachLanguagesPluralForms) {
     EXPECT_EQ(hintText({Hint::Alarm, 0}).toStdString(), "ALARM! Die Zeit ist um!");
 }
 
-TEST_F(Translated, CoreErrorsAreTranslatedWithTheirArguments) {
+TEST_F(Translated, CoreErrorsAreTranslatedByKindWithTheirArguments) {
     use("de");
     const struct {
-        std::string english;
+        std::string shown;
         const char* german;
     } cases[] = {
-        // As the core raises them: the table must keep up with the core's wording.
-        {raised([] { toInt32("abc"); }), "„abc“ ist keine gültige ganze Zahl"},
-        {raised([] { WavPlayer().play("/nonexistent/a %1 b.wav"); }),
+        // As the core raises them.
+        {shown([] { toInt32("abc"); }), "„abc“ ist keine gültige ganze Zahl"},
+        {shown([] { WavPlayer().play("/nonexistent/a %1 b.wav"); }),
          "Die Datei „/nonexistent/a %1 b.wav“ kann nicht geöffnet werden"},
-        {"Failed to set data for value \"soundfilename\"",
+        {shown([] { throw Error(ErrorKind::SetValue, {"soundfilename"}); }),
          "Der Wert „soundfilename“ konnte nicht gespeichert werden"},
-        {"Range check error: the WAV sound's playing time does not fit 32 bits "
-         "(9000000000 bytes at 1 bytes per second)",
+        {shown([] {
+             throw Error(ErrorKind::PlayingTimeRange, {"9000000000", "1"});
+         }),
          "Bereichsfehler: Die Spieldauer des WAV-Klangs passt nicht in 32 Bit (9000000000 Bytes "
          "bei 1 Bytes pro Sekunde)"},
-        {"Stream read error", "Fehler beim Lesen des Datenstroms"},
-        {"Unknown error", "Unbekannter Fehler"},
-        // No known pattern (the GUI's own, already translated, messages): as they are.
-        {"Unable to open file", "Unable to open file"},
-        {"Die Datei „x“ kann nicht geöffnet werden", "Die Datei „x“ kann nicht geöffnet werden"},
-        {"", ""},
+        {shown([] { throw Error(ErrorKind::StreamRead); }), "Fehler beim Lesen des Datenstroms"},
+        {shown([] { throw Error(ErrorKind::Unknown); }), "Unbekannter Fehler"},
+        // Any other exception (the GUI's own, already translated, messages): as it is, even
+        // when it reads like a core error.
+        {shown([] { throw std::runtime_error("Unable to open file \"x\""); }),
+         "Unable to open file \"x\""},
+        {shown([] { throw std::runtime_error("Die Datei „x“ kann nicht geöffnet werden"); }),
+         "Die Datei „x“ kann nicht geöffnet werden"},
+        {shown([] { throw std::runtime_error(""); }), ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(errorText(c.english).toStdString(), c.german);
+    for (const auto& c : cases) EXPECT_EQ(c.shown, c.german);
 }
 
+// Without a catalogue every kind reads as the core's own English text: the GUI's source
+// texts keep up with the core's wording.
 TEST_F(Translated, ErrorsStayEnglishWithoutATranslation) {
-    const std::string message = raised([] { toInt32("12x"); });
-    EXPECT_EQ(message, "\"12x\" is an invalid integer");
-    EXPECT_EQ(errorText(message).toStdString(), message);
+    for (int k = 0; k <= static_cast<int>(ErrorKind::Unknown); ++k) {
+        const Error error(static_cast<ErrorKind>(k), {"a \"%2\" b", "7"});
+        EXPECT_EQ(errorText(error).toStdString(), error.what()) << k;
+    }
 }
 
 }  // namespace
