@@ -64,6 +64,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(appIcon());
     setErrorReporter(reportOrPrint);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    reportIgnoredArguments(arguments);
 
     const std::unique_ptr<SoundOutput> sound = createSystemSoundOutput();
     OverrideCursor cursor;
