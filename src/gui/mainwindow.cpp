@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -36,6 +35,7 @@
 #include "gui/setuppage.h"
 #include "gui/timerpage.h"
 #include "gui/trayicon.h"
+#include "url_opener.h"
 
 std::string programFilePath() {
     return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
@@ -67,7 +67,7 @@ MainWindow::MainWindow(Settings& settings, const WavPlayer& player, const Clock&
                                                QStringLiteral(QUORLE_APP_ID), this)),
       soundEdit_(new FileNameEdit(this)) {
     setObjectName(QStringLiteral("mainWindow"));
-    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    openUrl = [](const QUrl& url) { return openUrlInBrowser(url); };
     programFile = settings.programFile();
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPointSizeF(10.5);
