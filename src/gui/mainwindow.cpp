@@ -34,6 +34,7 @@
 #include "gui/settingsfield.h"
 #include "gui/setuppage.h"
 #include "gui/timerpage.h"
+#include "gui/translations.h"
 #include "gui/trayicon.h"
 #include "url_opener.h"
 
@@ -308,10 +309,9 @@ void MainWindow::showHelp() {
     QString base = helpBaseUrl;
     if (base.startsWith(QStringLiteral("file://"))) base.remove(0, 7);
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    const QString usual =
-        QDir::cleanPath(QDir::current().absoluteFilePath(base + QStringLiteral("welcome.html")));
+    const QString usual = QDir::cleanPath(QDir::current().absoluteFilePath(base + helpPageName()));
     const QString page = QDir::cleanPath(QString::fromStdString(
-        findDataFile(usual.toStdString(), programFile, "html/welcome.html")));
+        findDataFile(usual.toStdString(), programFile, ("html/" + helpPageName()).toStdString())));
     // Messages show the path in the platform's own form ("\" on Windows).
     const QString shown = QDir::toNativeSeparators(page);
     if (!QFileInfo(page).isFile()) {

@@ -25,8 +25,10 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 APP_ID = "org.example.pendly"
 SOUND = "usr/share/pendly/sounds/33789__mirel__5-beep-c.wav"
 HELP = "usr/share/pendly/html/welcome.html"
+HELP_PAGES = {HELP} | {"usr/share/pendly/html/" + name
+                       for name in ("welcome_de.html", "welcome_fr.html", "help.css")}
 MANUAL = "usr/share/man/man1/quorle.1.gz"
-FILES = {"usr/bin/quorle", SOUND, HELP, MANUAL, "usr/share/doc/pendly/changelog.gz",
+FILES = HELP_PAGES | {"usr/bin/quorle", SOUND, MANUAL, "usr/share/doc/pendly/changelog.gz",
          "usr/share/applications/%s.desktop" % APP_ID,
          "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
          "usr/share/doc/pendly/copyright"} | {
