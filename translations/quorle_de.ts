@@ -304,6 +304,12 @@ Beispiele:
   %1 -h1 -m30    anderthalb Stunden
 </translation>
     </message>
+    <message>
+        <source>%1: ignored %2; write each number joined to its option, as in -m5 or -h1.5
+</source>
+        <translation>%1: ignoriert %2; jede Zahl direkt an ihre Option anhängen, etwa -m5 oder -h1.5
+</translation>
+    </message>
 </context>
 <context>
     <name>TimerApp</name>

@@ -304,6 +304,12 @@ Exemples&#xa0;:
   %1 -h1 -m30    une heure et demie
 </translation>
     </message>
+    <message>
+        <source>%1: ignored %2; write each number joined to its option, as in -m5 or -h1.5
+</source>
+        <translation>%1&#xa0;: ignoré %2&#xa0;; collez chaque nombre à son option, par exemple -m5 ou -h1.5
+</translation>
+    </message>
 </context>
 <context>
     <name>TimerApp</name>

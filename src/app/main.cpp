@@ -56,11 +56,14 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> rc = handleStartOptions(argc, argv)) return *rc;
     installQuitSignals();
     QApplication app(argc, argv);
+    // Ties the window to the launcher: Wayland's app_id, and the desktop's task lists.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORLE_APP_ID));
     installTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(appIcon());
     setErrorReporter(reportOrPrint);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    reportIgnoredArguments(arguments);
 
     const std::unique_ptr<SoundOutput> sound = createSystemSoundOutput();
     OverrideCursor cursor;

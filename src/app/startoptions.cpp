@@ -6,9 +6,11 @@
 #include <string>
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "core/filenames.h"
+#include "core/numbers.h"
 #include "gui/caption.h"
 #include "gui/translations.h"
 #include "session.h"
@@ -110,4 +112,19 @@ std::optional<int> handleStartOptions(int argc, char* argv[]) {
     }
     qtHandler = qInstallMessageHandler(onQtMessage);
     return std::nullopt;
+}
+
+void reportIgnoredArguments(const std::vector<std::string>& arguments) {
+    const std::vector<std::string> ignored = ignoredArguments({"-d", "-h", "-m", "-s"}, arguments);
+    if (ignored.empty()) return;
+    QStringList quoted;
+    for (const std::string& argument : ignored) {
+        quoted << QLatin1Char('"') + QString::fromLocal8Bit(argument.c_str()) + QLatin1Char('"');
+    }
+    const QString line =
+        translate("StartOptions",
+                  "%1: ignored %2; write each number joined to its option, as in -m5 or -h1.5\n")
+            .arg(QString::fromStdString(programName(programFile.c_str())),
+                 quoted.join(QLatin1Char(' ')));
+    std::fputs(line.toLocal8Bit().constData(), stderr);
 }

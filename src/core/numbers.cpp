@@ -68,6 +68,17 @@ double optionValue(std::string_view option, const std::vector<std::string>& argu
     return value;
 }
 
+std::vector<std::string> ignoredArguments(const std::vector<std::string_view>& options,
+                                          const std::vector<std::string>& arguments) {
+    std::vector<std::string> ignored;
+    for (const std::string& argument : arguments) {
+        bool read = false;
+        for (const std::string_view option : options) read |= optionValue(option, {argument}) > 0;
+        if (!read) ignored.push_back(argument);
+    }
+    return ignored;
+}
+
 std::int32_t toInt32(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

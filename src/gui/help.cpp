@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "core/filenames.h"
+#include "gui/translations.h"
 
 void Help::show() const {
     // The page lies relative to the working directory at the moment of the command, or else
@@ -14,10 +15,9 @@ void Help::show() const {
     QString base = baseUrl;
     if (base.startsWith(QStringLiteral("file://"))) base.remove(0, 7);
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    const QString usual =
-        QDir::cleanPath(QDir::current().absoluteFilePath(base + QStringLiteral("welcome.html")));
+    const QString usual = QDir::cleanPath(QDir::current().absoluteFilePath(base + helpPageName()));
     const QString page = QDir::cleanPath(QString::fromStdString(
-        findDataFile(usual.toStdString(), programFile, "html/welcome.html")));
+        findDataFile(usual.toStdString(), programFile, ("html/" + helpPageName()).toStdString())));
     // Messages show the path in the platform's own form ("\" on Windows).
     const QString shown = QDir::toNativeSeparators(page);
     if (!QFileInfo(page).isFile()) {

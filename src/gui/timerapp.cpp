@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMenu>
 
 #include "core/settings.h"
@@ -16,6 +15,7 @@
 #include "gui/mainwindow.h"
 #include "gui/timermodel.h"
 #include "gui/trayicon.h"
+#include "url_opener.h"
 
 TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clock,
                    bool trayAvailable, QObject* parent)
@@ -27,7 +27,7 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
       notification_(new AlarmNotification(DesktopNotifications::create(),
                                           QStringLiteral(QUORLE_APP_ID), this)) {
     setObjectName(QStringLiteral("timerApp"));
-    help_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    help_.openUrl = [](const QUrl& url) { return openUrlInBrowser(url); };
     help_.programFile = settings.programFile();
     connectActions();
 

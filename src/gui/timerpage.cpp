@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "gui/actions.h"
+#include "gui/digitcolour.h"
 
 namespace {
 
@@ -162,11 +163,23 @@ void TimerPage::setDigits(const std::array<QString, 4>& digits) {
 }
 
 void TimerPage::setDigitColour(QRgb colour) {
+    digitColour_ = colour;
+    applyDigitColour();
+}
+
+void TimerPage::applyDigitColour() {
+    const QColor shown = readableDigitColour(digitColour_, palette());
     for (const Field& f : fields_) {
         QPalette palette = f.digits->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+        palette.setColor(QPalette::WindowText, shown);
         f.digits->setPalette(palette);
     }
+}
+
+void TimerPage::changeEvent(QEvent* event) {
+    // The desktop's colours changed (a dark theme chosen while the window exists).
+    if (event->type() == QEvent::PaletteChange) applyDigitColour();
+    QWidget::changeEvent(event);
 }
 
 bool TimerPage::eventFilter(QObject* watched, QEvent* event) {

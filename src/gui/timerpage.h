@@ -20,6 +20,7 @@ public:
 
     // Days, hours, minutes and seconds as the countdown wrote them.
     void setDigits(const std::array<QString, 4>& digits);
+    // Drawn as given on a light window; made readable on a dark one (gui/digitcolour.h).
     void setDigitColour(QRgb colour);
 
 signals:
@@ -28,6 +29,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Field {
@@ -38,4 +40,7 @@ private:
         double seconds;
     };
     std::array<Field, 4> fields_;
+    QRgb digitColour_ = qRgb(0, 0, 0);
+
+    void applyDigitColour();
 };

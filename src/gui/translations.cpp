@@ -15,6 +15,7 @@ struct Loaded {
     QTranslator qt;
     bool programLoaded = false;
     bool qtLoaded = false;
+    QString language;  // of the program's catalogue, once loaded
 };
 
 Loaded& loaded() {
@@ -43,6 +44,7 @@ void loadTranslations() {
     const QString language = chooseLanguage(QLocale::system().uiLanguages());
     if (language.isEmpty()) return;
     l.programLoaded = l.program.load(kProgramCatalogue.arg(language));
+    if (l.programLoaded) l.language = language;
     l.qtLoaded = l.qt.load(QStringLiteral("qtbase_") + language,
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
@@ -58,4 +60,10 @@ QString translate(const char* context, const char* sourceText) {
     const QString text =
         loaded().programLoaded ? loaded().program.translate(context, sourceText) : QString();
     return text.isEmpty() ? QString::fromUtf8(sourceText) : text;
+}
+
+QString helpPageName() {
+    const QString& language = loaded().language;
+    return language.isEmpty() ? QStringLiteral("welcome.html")
+                              : QStringLiteral("welcome_%1.html").arg(language);
 }

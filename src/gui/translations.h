@@ -18,3 +18,7 @@ void installTranslations();
 
 // QCoreApplication::translate, also before the application exists.
 QString translate(const char* context, const char* sourceText);
+
+// The help page's file name in the language of the loaded translation: "welcome_de.html",
+// or "welcome.html" for English.
+QString helpPageName();

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """The program in the user's language. Under German and French locales --help, the tray's
 hint, the tray menu (read as a StatusNotifier tray reads it) and the window (both pages) show no English source text that has a
-translation; a locale with no translation (Japanese, C, a made-up one) gives the English
-texts, none of them empty, and the program runs as usual."""
+translation, and "Contents..." opens the help page of that language; a locale with no
+translation (Japanese, C, a made-up one) gives the English texts and page, none of them
+empty, and the program runs as usual."""
 
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -19,7 +22,8 @@ BIN = os.environ["QUORLE_BIN"]
 CATALOGUES = os.path.join(HERE, "..", "..", "translations")
 USAGE = "Usage: %1 [-dN]"
 
-# locale: (catalogue, the counting hint, the window's caption)
+# locale: (catalogue, the counting hint, the window's caption); the help page is
+# welcome_<catalogue>.html, or welcome.html without one
 LOCALES = {
     "de_DE.UTF-8": ("de", r"\d+ Min\., \d+ Sek\.", "Kestum quorle – Einrichtung"),
     "fr_FR.UTF-8": ("fr", r"\d+ min, \d+ s", "Kestum quorle – Configuration"),
@@ -71,7 +75,34 @@ def shown_texts(session):
 def check_desktop(session, locale, language, hint_pattern, caption):
     texts = catalogue(language) if language else {}
     english = {plain(s) for s, t in texts.items() if plain(s) != plain(t or "")}
-    env = environment(locale, DISPLAY=session.env["DISPLAY"])
+    # A stand-in browser opener that records the address it is given.
+    browser = tempfile.mkdtemp(prefix="quorle-browser-")
+    opened = os.path.join(browser, "opened")
+    with open(os.path.join(browser, "xdg-open"), "w") as f:
+        f.write('#!/bin/sh\nprintf "%%s\\n" "$1" > "%s.part" && mv "%s.part" "%s"\n'
+                % (opened, opened, opened))
+    os.chmod(os.path.join(browser, "xdg-open"), 0o755)
+    env = environment(locale, DISPLAY=session.env["DISPLAY"],
+                      PATH=browser + os.pathsep + os.environ["PATH"])
+    try:
+        check_program(session, env, locale, texts, english, hint_pattern, caption)
+        contents = plain(texts.get("Contents...", "Contents..."))
+        page = "welcome_%s.html" % language if language else "welcome.html"
+        with session.program([BIN], extra_env=env) as app:
+            tray = tray_of(session, app.pid)
+            label = next(e["label"] for e in tray.item.menu()
+                         if plain(e["label"].replace("_", "&")) == contents)
+            tray.item.click_menu(label)
+            assert wait_for(lambda: os.path.exists(opened), 10), (locale, "no browser")
+            with open(opened) as f:
+                url = f.read().strip()
+            assert url.startswith("file://") and url.endswith("/html/" + page), (locale, url)
+            print(locale, "help:", url)
+    finally:
+        shutil.rmtree(browser, ignore_errors=True)
+
+
+def check_program(session, env, locale, texts, english, hint_pattern, caption):
     with session.program([BIN, "-m5"], extra_env=env) as app:
         tray = tray_of(session, app.pid)
         hint = wait_for(tray.tooltip, 10)

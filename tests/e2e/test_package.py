@@ -25,8 +25,10 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 APP_ID = "org.example.pendly"
 SOUND = "usr/share/pendly/sounds/33789__mirel__5-beep-c.wav"
 HELP = "usr/share/pendly/html/welcome.html"
+HELP_PAGES = {HELP} | {"usr/share/pendly/html/" + name
+                       for name in ("welcome_de.html", "welcome_fr.html", "help.css")}
 MANUAL = "usr/share/man/man1/quorle.1.gz"
-FILES = {"usr/bin/quorle", SOUND, HELP, MANUAL, "usr/share/doc/pendly/changelog.gz",
+FILES = HELP_PAGES | {"usr/bin/quorle", SOUND, MANUAL, "usr/share/doc/pendly/changelog.gz",
          "usr/share/applications/%s.desktop" % APP_ID,
          "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
          "usr/share/doc/pendly/copyright"} | {
@@ -130,8 +132,8 @@ def main():
         run(["appstreamcli", "validate", "--no-net",
              installed.path("usr/share/metainfo/%s.metainfo.xml" % APP_ID)])
         with open(entry) as f:
-            exec_line = [l for l in f.read().splitlines() if l.startswith("Exec=")][0]
-        argv = shlex.split(exec_line[len("Exec="):])
+            keys = dict(l.split("=", 1) for l in f.read().splitlines() if "=" in l)
+        argv = shlex.split(keys["Exec"])
 
         stand_in = tempfile.mkdtemp(prefix="quorle-browser-")
         opened = os.path.join(stand_in, "opened")
@@ -163,6 +165,17 @@ def main():
                     page = os.path.realpath(unquote(urlparse(urls[0]).path))
                     assert page == installed.path(HELP), (page, installed.path(HELP))
                     print("help opened:", urls[0])
+
+                    # Docks tie the window to the launcher by the class in its WM_CLASS.
+                    session.click_window(icon, repeat=2)
+                    shown = wait_for(lambda: [w for w in session.visible_windows(pid=app.pid)
+                                              if w != icon], 10)
+                    assert shown, "no window after a double click"
+                    wm_class = session.run(["xprop", "-id", shown[0], "WM_CLASS"]).stdout
+                    found = re.findall(r'"([^"]*)"', wm_class)
+                    assert len(found) == 2 and found[1] == keys["StartupWMClass"], \
+                        (wm_class, keys.get("StartupWMClass"))
+                    print("WM_CLASS:", wm_class.strip())
 
                     session.pick_from_tray_menu(icon, app.pid, ["Up"])  # E&xit
                     assert app.wait(10) == 0

@@ -104,6 +104,29 @@ TEST(OptionValue, TwoOptionsInOneParameterReadAsZero) {
     EXPECT_EQ(optionValue("-h", {"-d1-h2"}), 0);
 }
 
+struct IgnoredCase {
+    std::vector<std::string> arguments;
+    std::vector<std::string> ignored;
+};
+
+class IgnoredArgumentsTest : public testing::TestWithParam<IgnoredCase> {};
+
+TEST_P(IgnoredArgumentsTest, ArgumentsGivingNoSpanAreNamed) {
+    EXPECT_EQ(ignoredArguments({"-d", "-h", "-m", "-s"}, GetParam().arguments), GetParam().ignored);
+}
+
+using Args = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, IgnoredArgumentsTest,
+    testing::Values(IgnoredCase{{}, {}}, IgnoredCase{{"-m5", "-h1.5", "-d2", "-s1e1"}, {}},
+                    IgnoredCase{{"-m 5"}, {}}, IgnoredCase{{"-m5", "-m3"}, {}},
+                    IgnoredCase{{"-m", "5"}, Args{"-m", "5"}}, IgnoredCase{{"5m"}, Args{"5m"}},
+                    IgnoredCase{{"-x", "-m5"}, Args{"-x"}}, IgnoredCase{{"-m0"}, Args{"-m0"}},
+                    IgnoredCase{{"-m-5"}, Args{"-m-5"}}, IgnoredCase{{"--m5"}, Args{"--m5"}},
+                    IgnoredCase{{"-M5"}, Args{"-M5"}}, IgnoredCase{{"-m1,5"}, Args{"-m1,5"}},
+                    IgnoredCase{{"-d1-h2"}, Args{"-d1-h2"}}, IgnoredCase{{""}, Args{""}},
+                    IgnoredCase{{"--help5"}, Args{"--help5"}}));
+
 TEST(FileNames, BareNamePathAndDir) {
     EXPECT_EQ(fileBaseName("C:\\tools\\timer.exe"), "timer");
     EXPECT_EQ(fileBaseName("timer.old.exe"), "timer.old");

@@ -649,6 +649,29 @@ TEST_F(MainWindowTest, HelpOpensThePageBesideTheWorkingDirectoryOrWhereTheProgra
     QDir::setCurrent(previous);
 }
 
+TEST_F(MainWindowTest, HelpSaysSoWhenTheDesktopsOpenerFindsNoBrowser) {
+    // xdg-open exits with 3 when nothing on the desktop takes the address.
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("html"));
+    QFile page(root.path() + "/html/welcome.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    QFile opener(root.path() + "/xdg-open");
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", (root.path() + ":/bin:/usr/bin").toLocal8Bit());
+
+    TimerApp other(settings, player, clock);  // its own opener, not the recorder
+    other.help().baseUrl = root.path() + "/html";
+    FindChild<QAction>(other, "contentsAction")->trigger();
+    qputenv("PATH", path);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("No web browser could be started"), std::string::npos) << errors[0];
+}
+
 TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     Init();
     guarded([] { throw std::runtime_error("boom"); });

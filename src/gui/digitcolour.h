@@ -1,0 +1,17 @@
+#pragma once
+
+// The digits' colour on the window they are drawn on.
+
+#include <QColor>
+#include <QPalette>
+#include <QRgb>
+
+// The contrast ratio of two colours as the web's accessibility guidelines count it: 1 for
+// equal luminance up to 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// colour as given where the palette's window is light. On a dark window black becomes the
+// palette's text colour and any other colour is mixed with white just until it stands out
+// 4.5:1 from the window and from the lighter frames styles draw on it, so the hue stays
+// recognisable.
+QColor readableDigitColour(QRgb colour, const QPalette& palette);
