@@ -44,6 +44,7 @@ void reportOrPrint(const QString& message) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }
+    useAppIcon();
     showErrorBox(message);
 }
 
@@ -60,7 +61,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORLE_APP_ID));
     installTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(appIcon());
     setErrorReporter(reportOrPrint);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     reportIgnoredArguments(arguments);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "core/filenames.h"
+#include "gui/stopwatch.h"
 #include "version_info.h"
 
 #ifndef QUORLE_ABOUT_VERSION_PREFIX
@@ -76,7 +77,7 @@ QPixmap loadPicture(const std::string& fileName) {
     const QString file = QString::fromStdString(fileName);
     const QFileInfo info(file);
     if (!info.exists() || info.isDir()) {
-        return QApplication::windowIcon().pixmap(QSize(kIconSize, kIconSize));
+        return appIcon().pixmap(QSize(kIconSize, kIconSize));
     }
     QPixmap picture;
     if (!picture.load(file, "BMP")) {
@@ -219,6 +220,7 @@ std::unique_ptr<QDialog> AboutBox::buildDialog() const {
 }
 
 void AboutBox::exec() {
+    useAppIcon();
     const std::unique_ptr<QDialog> dialog = buildDialog();
     if (beforeExec) beforeExec(*dialog);
     dialog->exec();

@@ -23,6 +23,7 @@
 #include "gui/filenameedit.h"
 #include "gui/settingsfield.h"
 #include "gui/setuppage.h"
+#include "gui/stopwatch.h"
 #include "gui/timermodel.h"
 #include "gui/timerpage.h"
 
@@ -111,7 +112,10 @@ void MainWindow::createWidgets() {
 }
 
 void MainWindow::setVisible(bool visible) {
-    if (visible) createWidgets();
+    if (visible) {
+        useAppIcon();
+        createWidgets();
+    }
     QWidget::setVisible(visible);
 }
 

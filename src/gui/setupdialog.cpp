@@ -14,6 +14,7 @@
 #include "gui/errors.h"
 #include "gui/filenameedit.h"
 #include "gui/settingsfield.h"
+#include "gui/stopwatch.h"
 
 SetupDialog::SetupDialog(Settings& settings, const WavPlayer& player, QWidget* parent)
     : QDialog(parent), settings_(settings), player_(player), soundEdit_(new FileNameEdit(this)) {
@@ -84,7 +85,10 @@ void SetupDialog::createWidgets() {
 }
 
 void SetupDialog::setVisible(bool visible) {
-    if (visible) createWidgets();
+    if (visible) {
+        useAppIcon();
+        createWidgets();
+    }
     QDialog::setVisible(visible);
 }
 

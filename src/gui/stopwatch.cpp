@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -308,8 +310,65 @@ QImage appIconImage(int size) {
     return picture;
 }
 
-QIcon appIcon() {
-    QIcon icon;
-    for (const int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
-    return icon;
+namespace {
+
+// The program's icon, drawn at a size only when something asks for that size: at start only
+// the tray's picture is needed, and drawing and handing over all eight sizes would be a
+// tenth of the start-up.
+class AppIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        const int edge = qRound(std::min(size.width(), size.height()) * scale);
+        if (edge <= 0) return {};
+        if (mode != QIcon::Normal) {
+            return QIcon(scaledPixmap(size, QIcon::Normal, state, scale)).pixmap(size, scale, mode);
+        }
+        // The smallest drawn size that covers the request, made smaller where it must be.
+        int drawn = kAppIconSizes[std::size(kAppIconSizes) - 1];
+        for (const int s : kAppIconSizes) {
+            if (s >= edge) {
+                drawn = s;
+                break;
+            }
+        }
+        auto found = drawn_.find(drawn);
+        if (found == drawn_.end())
+            found = drawn_.emplace(drawn, QPixmap::fromImage(appIconImage(drawn))).first;
+        if (drawn == edge) return found->second;
+        return found->second.scaled(edge, edge, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int largest = kAppIconSizes[std::size(kAppIconSizes) - 1];
+        const int edge = std::min({size.width(), size.height(), largest});
+        return {edge, edge};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int s : kAppIconSizes) sizes.append(QSize(s, s));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+    QString key() const override { return QStringLiteral("AppIconEngine"); }
+    bool isNull() override { return false; }
+
+private:
+    std::map<int, QPixmap> drawn_;
+};
+
+}  // namespace
+
+QIcon appIcon() { return QIcon(new AppIconEngine); }
+
+void useAppIcon() {
+    // Every window's icon from the first one shown on: the tray's own embedded window has
+    // no use for one, and X would be handed all its sizes.
+    if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(appIcon());
 }

@@ -47,5 +47,8 @@ inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // are all this picture.
 QImage appIconImage(int size);
 
-// The program's icon in every size of kAppIconSizes.
+// The program's icon in every size of kAppIconSizes, each drawn when first asked for.
 QIcon appIcon();
+
+// Makes the program's icon every window's, once a window is about to show.
+void useAppIcon();

@@ -11,11 +11,7 @@
 #include "gui/stopwatch.h"
 #include "gui/traypicture.h"
 
-QIcon TrayIcon::applicationIcon() {
-    // A stopwatch at rest where the application has no icon.
-    const QIcon icon = QApplication::windowIcon();
-    return icon.isNull() ? QIcon(QPixmap::fromImage(appIconImage(32))) : icon;
-}
+QIcon TrayIcon::applicationIcon() { return appIcon(); }
 
 TrayIcon::TrayIcon(QMenu* menu, QObject* parent, bool create)
     : QObject(parent),
