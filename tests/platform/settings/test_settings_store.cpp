@@ -306,25 +306,17 @@ TEST_F(HostileFileTest, PipesSocketsDevicesAndLoopsAreNeitherReadNorReplacedAndN
     }
 }
 
-TEST_F(HostileFileTest, AWriteWaitsForAHeldFolderLockOnlyBrieflyThenFails) {
-    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "kept.wav");
-    const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_EQ(flock(fd, LOCK_EX), 0);
-    EXPECT_EQ(InChild([] { return TryWrite("new.wav"); }), 1);
-    // Readers do not wait for writers.
-    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "kept.wav");
-    close(fd);
-    EXPECT_EQ(TryWrite("new.wav"), 0);
-    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "new.wav");
-}
-
-// A process holding the folder lock that keeps working (spins) or is stopped.
-pid_t HoldFolderLock(const std::string& folder, bool working) {
+// A process holding the folder lock that keeps working (spins), is stopped, or sleeps.
+enum class Holder { Working, Stopped, Idle };
+pid_t HoldFolderLock(const std::string& folder, Holder holder) {
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
         if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
-        if (!working) raise(SIGSTOP);
+        if (holder == Holder::Stopped) raise(SIGSTOP);
+        if (holder == Holder::Idle) {
+            for (;;) pause();
+        }
         // Busy for ever; each volatile read is an access the loop may not drop.
         volatile unsigned long spin = 0;
         while (spin == 0) {
@@ -358,6 +350,21 @@ bool WaitUntil(Condition condition) {
     return true;
 }
 
+TEST_F(HostileFileTest, AWriteWaitsForAHeldFolderLockOnlyBrieflyThenFails) {
+    SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "kept.wav");
+    // The holder is a process of its own that sleeps: this test's own process, polling for
+    // the writer's end, is often runnable on a loaded machine and would pass for a working one.
+    const pid_t holder = HoldFolderLock(folder_, Holder::Idle);
+    ASSERT_TRUE(WaitUntil([&] { return FlockListed(folder_, false); }));
+    EXPECT_EQ(InChild([] { return TryWrite("new.wav"); }), 1);
+    // Readers do not wait for writers.
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "kept.wav");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(TryWrite("new.wav"), 0);
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "new.wav");
+}
+
 // The bound on the lock is for a stuck holder. One that keeps working however long (a
 // loaded machine, a row of writers) is waited for; a stopped one fails the write soon.
 TEST_F(HostileFileTest, AWriteWaitsForAWorkingLockHolderButNotForAStoppedOne) {
@@ -371,7 +378,7 @@ TEST_F(HostileFileTest, AWriteWaitsForAWorkingLockHolderButNotForAStoppedOne) {
          {Case{"working", true, 0, "new.wav"}, Case{"stopped", false, 1, "kept.wav"}}) {
         SCOPED_TRACE(c.what);
         SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "kept.wav");
-        const pid_t holder = HoldFolderLock(folder_, c.working);
+        const pid_t holder = HoldFolderLock(folder_, c.working ? Holder::Working : Holder::Stopped);
         ASSERT_GT(holder, 0);
         ASSERT_TRUE(WaitUntil([&] { return FlockListed(folder_, false); }));
         int status = 0;
