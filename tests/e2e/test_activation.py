@@ -161,6 +161,15 @@ class Activation(unittest.TestCase):
             self.assertTrue(wait_for(lambda: not os.path.exists("/proc/%d" % pid), 10))
             self.assertIsNone(bus.pid_of(NAME))
 
+            # A launcher when none runs: the bus starts one, which shows its window.
+            bus.call(APPLICATION, "Activate", "(a{sv})", (NO_DATA,), timeout_ms=60000)
+            pid = bus.pid_of(NAME)
+            icon = session.tray_icon_window(pid, timeout=30)
+            self.assertTrue(wait_for(windows, 10), "no window after a launcher's Activate")
+            self.assertEqual(bus.get("State"), "inactive")
+            self.assertIsNone(bus.activate_action("quit"))
+            self.assertTrue(wait_for(lambda: not os.path.exists("/proc/%d" % pid), 10))
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
