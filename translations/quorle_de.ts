@@ -103,6 +103,21 @@
     </message>
 </context>
 <context>
+    <name>ApplicationAdaptor</name>
+    <message>
+        <source>%1 opens no files</source>
+        <translation>%1 öffnet keine Dateien</translation>
+    </message>
+    <message>
+        <source>No action named &quot;%1&quot;; the actions are %2</source>
+        <translation>Keine Aktion namens &quot;%1&quot;; die Aktionen sind %2</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>Die Aktion &quot;%1&quot; nimmt keinen Parameter</translation>
+    </message>
+</context>
+<context>
     <name>Countdown</name>
     <message>
         <source>, </source>

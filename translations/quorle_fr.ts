@@ -103,6 +103,21 @@
     </message>
 </context>
 <context>
+    <name>ApplicationAdaptor</name>
+    <message>
+        <source>%1 opens no files</source>
+        <translation>%1 n’ouvre aucun fichier</translation>
+    </message>
+    <message>
+        <source>No action named &quot;%1&quot;; the actions are %2</source>
+        <translation>Aucune action nommée «&#xa0;%1&#xa0;»&#xa0;; les actions sont %2</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>L’action «&#xa0;%1&#xa0;» ne prend aucun paramètre</translation>
+    </message>
+</context>
+<context>
     <name>Countdown</name>
     <message>
         <source>, </source>

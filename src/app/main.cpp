@@ -15,6 +15,7 @@
 #include "app/startoptions.h"
 #include "core/settings.h"
 #include "core/wavsound.h"
+#include "gui/appactivation.h"
 #include "gui/caption.h"
 #include "gui/errors.h"
 #include "gui/setupdialog.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     publishTimer(timerApp->model(), timerApp.get());
+    offerActivation(*timerApp);
     // exec() would forget a quit asked for before it runs.
     const int rc = quitRequested() ? 0 : QApplication::exec();
     sessionExit.run();

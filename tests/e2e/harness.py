@@ -32,17 +32,20 @@ class DesktopSession:
     TRAYS = ("xembed", "statusnotifier")  # the two kinds of notification area
 
     def __init__(self, pulse=False, accessibility=False, window_manager=False, own_home=True,
-                 tray="xembed", notifications=None):
+                 tray="xembed", notifications=None, services=None):
         """tray: "xembed" (trayer, icons are X windows), "statusnotifier" (the D-Bus
         watcher of statusnotifier.py, icons are items on the session bus) or "none" (no
         notification area at all, as on stock GNOME).
         notifications: None (no notification service), "actions" or "plain" (the stand-in
         of notifications.py, with or without the actions capability); self.notifications
-        then reads what it was sent."""
+        then reads what it was sent.
+        services: a data folder (PREFIX/share) whose dbus-1/services the bus starts programs
+        from, in place of the system's; they run with the session's environment."""
         assert tray in self.TRAYS + ("none",), tray
         assert notifications in (None, "actions", "plain"), notifications
         self.notifications_kind = notifications
         self.notifications = None
+        self.services = services
         self.tray = tray
         self.own_home = own_home
         self.pulse = pulse
@@ -81,7 +84,8 @@ class DesktopSession:
 
         bus = os.path.join(self.dir, "bus")
         dbus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
-                                    "--address=unix:path=" + bus])
+                                    "--address=unix:path=" + bus],
+                           extra_env={"XDG_DATA_DIRS": self.services} if self.services else None)
         self._wait(lambda: os.path.exists(bus), "the session bus", proc=dbus)
         env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
 
@@ -106,6 +110,8 @@ class DesktopSession:
         if not number.strip():
             raise RuntimeError("Xvfb did not start: see " + log.name)
         env["DISPLAY"] = ":" + number.decode().strip()
+        if self.services:
+            self.run(["dbus-update-activation-environment", "DISPLAY"], check=True)
 
         if self.window_manager:
             # Minimising, maximising and the close box need a window manager.
@@ -353,9 +359,10 @@ class DesktopSession:
         self.recorder = None
 
     # -- helpers -------------------------------------------------------------------
-    def _spawn(self, name, argv):
+    def _spawn(self, name, argv, extra_env=None):
         log = open(os.path.join(self.dir, name + ".log"), "w")
-        proc = subprocess.Popen(argv, env=self.env, stdout=log, stderr=log)
+        proc = subprocess.Popen(argv, env=dict(self.env, **(extra_env or {})), stdout=log,
+                                stderr=log)
         proc.log = log.name
         self.procs.append((name, proc))
         return proc

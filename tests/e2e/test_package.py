@@ -6,7 +6,8 @@ says, from the home folder, on a desktop with a tray. The icon appears, "Content
 the installed help page to the desktop's browser (a stand-in xdg-open that records what it
 is given) and the default sound stored at Exit is the installed one. lintian finds nothing
 to warn about, and `man quorle` shows the installed manual page, whose files are the
-installed ones."""
+installed ones. The launcher is D-Bus activatable and keeps its Exec, and the bus's service
+file starts the installed program."""
 
 import os
 import re
@@ -28,7 +29,9 @@ HELP = "usr/share/pendly/html/welcome.html"
 HELP_PAGES = {HELP} | {"usr/share/pendly/html/" + name
                        for name in ("welcome_de.html", "welcome_fr.html", "help.css")}
 MANUAL = "usr/share/man/man1/quorle.1.gz"
-FILES = HELP_PAGES | {"usr/bin/quorle", SOUND, MANUAL, "usr/share/doc/pendly/changelog.gz",
+SERVICE = "usr/share/dbus-1/services/%s.service" % APP_ID
+FILES = HELP_PAGES | {"usr/bin/quorle", SOUND, MANUAL, SERVICE,
+         "usr/share/doc/pendly/changelog.gz",
          "usr/share/applications/%s.desktop" % APP_ID,
          "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
          "usr/share/doc/pendly/copyright"} | {
@@ -134,6 +137,17 @@ def main():
         with open(entry) as f:
             keys = dict(l.split("=", 1) for l in f.read().splitlines() if "=" in l)
         argv = shlex.split(keys["Exec"])
+        # Desktops that honour DBusActivatable reach the program through the bus, which
+        # starts the installed program its service file names; the others use Exec.
+        assert keys["DBusActivatable"] == "true" and argv == ["quorle"], keys
+        with open(installed.path(SERVICE)) as f:
+            service = f.read().splitlines()
+        assert service[0] == "[D-BUS Service]", service
+        service = dict(l.split("=", 1) for l in service[1:] if "=" in l)
+        assert service == {"Name": APP_ID, "Exec": "/usr/bin/quorle"}, service
+        assert os.access(installed.path(service["Exec"].lstrip("/")), os.X_OK), service
+        print("launcher: DBusActivatable=true, Exec=%s; service: Exec=%s"
+              % (keys["Exec"], service["Exec"]))
 
         stand_in = tempfile.mkdtemp(prefix="quorle-browser-")
         opened = os.path.join(stand_in, "opened")

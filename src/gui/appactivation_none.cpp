@@ -1,0 +1,4 @@
+#include "gui/appactivation.h"
+
+// No message bus on this desktop: the launcher starts a new program each time.
+void offerActivation(TimerApp&) {}
