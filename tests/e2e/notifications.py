@@ -47,6 +47,16 @@ XML = """
 </node>"""
 
 
+def hint_types(hints):
+    """The D-Bus type of each hint in an a{sv} value."""
+    types = {}
+    for i in range(hints.n_children()):
+        entry = hints.get_child_value(i)
+        types[entry.get_child_value(0).get_string()] = \
+            entry.get_child_value(1).get_variant().get_type_string()
+    return types
+
+
 class Service:
     def __init__(self, connection, log, actions):
         self.connection = connection
@@ -66,6 +76,7 @@ class Service:
             record = {"id": nid, "app": app, "replaces": replaces, "icon": icon,
                       "summary": summary, "body": body, "actions": actions,
                       "hints": {k: str(v) for k, v in hints.items()}, "timeout": timeout,
+                      "hint_types": hint_types(params.get_child_value(6)),
                       "sender": sender, "time": time.time()}
             with open(self.log, "a") as out:
                 out.write(json.dumps(record) + "\n")

@@ -159,7 +159,9 @@ class AlarmNotificationTest(unittest.TestCase):
             first = session.notifications.wait_for(1)[0]
             # Critical and resident, with no expiry: the service keeps it and its actions.
             self.assertEqual((first["timeout"], first["hints"].get("urgency"),
-                              first["hints"].get("resident")), (0, "0x02", "true"))
+                              first["hints"].get("resident")), (0, "2", "True"))
+            self.assertEqual((first["hint_types"]["urgency"], first["hint_types"]["resident"]),
+                             ("y", "b"))
             timer.wait_state("alarm")
 
             # Closed by the user: dismissed there, so a command later closes nothing.

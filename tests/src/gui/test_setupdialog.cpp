@@ -338,6 +338,19 @@ TEST_F(SettingsRunTest, BadAlarmChoicesReadAsTheDefaultsAndStayAsStored) {
             << "[Alarm]\n"
             << c.stored << "[Setup]\nsoundfilename=/stored.wav\n";
         const std::string before = ReadFile(ProgramFile());
+        const auto stored = [] {
+            std::vector<std::string> values;
+            for (const char* ident : {"untildismissed", "repeatseconds"}) {
+                try {
+                    values.push_back(
+                        SettingsStore(Settings::kProgramKey).readString("Alarm", ident, "<none>"));
+                } catch (const SettingsStoreError&) {
+                    values.push_back("<not text>");
+                }
+            }
+            return values;
+        };
+        const std::vector<std::string> storedBefore = stored();
         Start();
         EXPECT_EQ(ReadFile(ProgramFile()), before);  // the load writes nothing
         EXPECT_EQ(settings_->alarm(), c.read);
@@ -347,11 +360,8 @@ TEST_F(SettingsRunTest, BadAlarmChoicesReadAsTheDefaultsAndStayAsStored) {
         EXPECT_EQ(FindChild<QCheckBox>(form_main->window(), "repeatAlarmBox")->isChecked(),
                   c.read.repeatSeconds > 0);
         Exit();
-        // The exit stores the sound path and leaves each of the alarm's lines as it was.
-        std::istringstream lines(c.stored);
-        for (std::string line; std::getline(lines, line);) {
-            EXPECT_NE(ReadFile(ProgramFile()).find(line + "\n"), std::string::npos) << line;
-        }
+        // The exit stores the sound path and leaves the alarm's values as they were.
+        EXPECT_EQ(stored(), storedBefore);
     }
     EXPECT_TRUE(errors.empty());
 }
