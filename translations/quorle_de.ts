@@ -103,6 +103,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmOptions</name>
+    <message>
+        <source>Keep the alarm until I dismiss it</source>
+        <translation>Alarm bis zum Wegklicken behalten</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every %1 seconds</source>
+        <translation>Klang alle %1 Sekunden wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationAdaptor</name>
     <message>
         <source>%1 opens no files</source>

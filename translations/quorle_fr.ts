@@ -103,6 +103,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmOptions</name>
+    <message>
+        <source>Keep the alarm until I dismiss it</source>
+        <translation>Garder l’alarme jusqu’à ce que je la ferme</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every %1 seconds</source>
+        <translation>Répéter le son toutes les %1 secondes</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationAdaptor</name>
     <message>
         <source>%1 opens no files</source>

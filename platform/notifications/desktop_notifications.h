@@ -25,6 +25,9 @@ public:
         QString summary;
         QString body;
         int timeoutMs = -1;
+        // Kept until the user acts: critical urgency and resident, so that the service
+        // neither lets it expire nor drops it when an action is taken.
+        bool kept = false;
         QList<Action> actions;  // sent only where the service lists "actions"
     };
 
@@ -40,8 +43,12 @@ public:
     // Sends the message without waiting for the service; its id arrives with sent(), or
     // nothing arrives when the service fails or does not answer within a second.
     virtual void notify(const Message& message) = 0;
+    // Takes message id off the screen, without waiting for the service.
+    virtual void close(uint id) = 0;
 
 signals:
     void sent(uint id);
     void actionInvoked(uint id, const QString& key);
+    // The service took message id away: 1 expired, 2 the user closed it, 3 close().
+    void closed(uint id, uint reason);
 };

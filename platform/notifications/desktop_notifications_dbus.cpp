@@ -28,6 +28,9 @@ public:
         bus.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath),
                     QString::fromLatin1(kInterface), QStringLiteral("ActionInvoked"), this,
                     SLOT(onActionInvoked(uint, QString)));
+        bus.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath),
+                    QString::fromLatin1(kInterface), QStringLiteral("NotificationClosed"), this,
+                    SLOT(onClosed(uint, uint)));
     }
 
     bool available() const override {
@@ -61,6 +64,10 @@ public:
         QVariantMap hints;
         if (!message.desktopEntry.isEmpty())
             hints.insert(QStringLiteral("desktop-entry"), message.desktopEntry);
+        if (message.kept) {
+            hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
+            hints.insert(QStringLiteral("resident"), true);
+        }
         QDBusMessage call = QDBusMessage::createMethodCall(
             QString::fromLatin1(kService), QString::fromLatin1(kPath),
             QString::fromLatin1(kInterface), QStringLiteral("Notify"));
@@ -76,8 +83,17 @@ public:
                 });
     }
 
+    void close(uint id) override {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(kService), QString::fromLatin1(kPath),
+            QString::fromLatin1(kInterface), QStringLiteral("CloseNotification"));
+        call << id;
+        QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs);
+    }
+
 private slots:
     void onActionInvoked(uint id, const QString& key) { emit actionInvoked(id, key); }
+    void onClosed(uint id, uint reason) { emit closed(id, reason); }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ public:
     bool available() const override { return false; }
     bool supportsActions() const override { return false; }
     void notify(const Message&) override {}
+    void close(uint) override {}
 };
 
 }  // namespace

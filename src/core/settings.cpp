@@ -46,6 +46,7 @@ std::string Settings::defaultSoundPath() const {
 void Settings::load() {
     loadSoundPath();
     loadIconSize();
+    loadAlarm();
 }
 
 void Settings::loadSoundPath() {
@@ -63,7 +64,47 @@ void Settings::loadIconSize() {
     iconSize_ = std::clamp(toInt32(size), kMinIconSize, kMaxIconSize);
 }
 
+void Settings::loadAlarm() {
+    const auto read = [](const char* ident) {
+        try {
+            return storeAccess(
+                [ident] { return SettingsStore(kProgramKey).readString("Alarm", ident, ""); });
+        } catch (const Error& e) {
+            if (e.kind() != ErrorKind::ValueType) throw;
+            return std::string();  // not text: the default
+        }
+    };
+    AlarmChoices alarm;
+    const std::string kept = read("untildismissed");
+    alarm.untilDismissed = kept == "true";
+    const std::string repeat = read("repeatseconds");
+    try {
+        const std::int32_t seconds = repeat.empty() ? 0 : toInt32(repeat);
+        if (seconds >= AlarmChoices::kMinRepeatSeconds &&
+            seconds <= AlarmChoices::kMaxRepeatSeconds)
+            alarm.repeatSeconds = seconds;
+    } catch (const Error&) {
+        // No whole number: played once.
+    }
+    alarm_ = alarm;
+    alarmChanged_ = false;
+}
+
+void Settings::setAlarm(const AlarmChoices& alarm) {
+    if (alarm == alarm_) return;
+    alarm_ = alarm;
+    if (alarm_.repeatSeconds != 0)
+        alarm_.repeatSeconds = std::clamp(alarm_.repeatSeconds, AlarmChoices::kMinRepeatSeconds,
+                                          AlarmChoices::kMaxRepeatSeconds);
+    alarmChanged_ = true;
+}
+
 void Settings::save() const {
-    storeAccess(
-        [this] { SettingsStore(kProgramKey).writeString("Setup", "soundfilename", soundPath_); });
+    storeAccess([this] {
+        SettingsStore store(kProgramKey);
+        store.writeString("Setup", "soundfilename", soundPath_);
+        if (!alarmChanged_) return;
+        store.writeString("Alarm", "untildismissed", alarm_.untilDismissed ? "true" : "false");
+        store.writeString("Alarm", "repeatseconds", std::to_string(alarm_.repeatSeconds));
+    });
 }

@@ -5,8 +5,22 @@
 // windows show and edit these values; nothing else keeps a copy. Each load and save opens
 // the platform's store for that one access and closes it again. Plain C++, no Qt.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+
+// How the alarm insists, from the Setup page: its message kept until dismissed, its sound
+// repeated every repeatSeconds (0: played once). Stored in the group "Alarm".
+struct AlarmChoices {
+    static constexpr std::int32_t kMinRepeatSeconds = 5;
+    static constexpr std::int32_t kMaxRepeatSeconds = 3600;
+    // A forgotten timer stops repeating by itself after this long.
+    static constexpr std::chrono::minutes kRepeatLimit{10};
+
+    bool untilDismissed = false;
+    std::int32_t repeatSeconds = 0;
+    friend bool operator==(const AlarmChoices&, const AlarmChoices&) = default;
+};
 
 class Settings {
 public:
@@ -30,7 +44,11 @@ public:
     // The two steps of load.
     void loadSoundPath();
     void loadIconSize();
-    // Stores the sound path; throws "Failed to set data for value "soundfilename"".
+    // The alarm's choices; a value missing, not text, or out of range reads as its default
+    // and is left as it is in the store.
+    void loadAlarm();
+    // Stores the sound path, and the alarm's choices when they were changed since the load;
+    // throws "Failed to set data for value "soundfilename"".
     void save() const;
 
     // The stored path's bytes, as they are (a path need not be UTF-8).
@@ -38,6 +56,9 @@ public:
     void setSoundPath(std::string path) { soundPath_ = std::move(path); }
     // Within kMinIconSize..kMaxIconSize.
     std::int32_t iconSize() const { return iconSize_; }
+
+    const AlarmChoices& alarm() const { return alarm_; }
+    void setAlarm(const AlarmChoices& alarm);
 
     const std::string& programFile() const { return programFile_; }
     // "<folder of the program>/../sounds/" ("\" on Windows): where the default sound lies.
@@ -50,4 +71,6 @@ private:
     std::string programFile_;
     std::string soundPath_;
     std::int32_t iconSize_ = kDefaultIconSize;
+    AlarmChoices alarm_;
+    bool alarmChanged_ = false;  // only a change is stored: a bad stored value stays as it is
 };

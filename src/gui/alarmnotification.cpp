@@ -10,6 +10,7 @@ namespace {
 const auto kRestart = QStringLiteral("restart");
 const auto kSnooze = QStringLiteral("snooze");
 const auto kDefault = QStringLiteral("default");
+constexpr uint kClosedByUser = 2;
 }  // namespace
 
 AlarmNotification::AlarmNotification(std::unique_ptr<DesktopNotifications> service, QString appId,
@@ -20,6 +21,7 @@ AlarmNotification::AlarmNotification(std::unique_ptr<DesktopNotifications> servi
     connect(service_.get(), &DesktopNotifications::sent, this, [this](uint id) { latest_ = id; });
     connect(service_.get(), &DesktopNotifications::actionInvoked, this,
             &AlarmNotification::onAction);
+    connect(service_.get(), &DesktopNotifications::closed, this, &AlarmNotification::onClosed);
 }
 
 AlarmNotification::~AlarmNotification() = default;
@@ -33,6 +35,7 @@ bool AlarmNotification::send(std::chrono::milliseconds timeout) {
     message.summary = message.appName;
     message.body = tr("Time is up!");
     message.timeoutMs = static_cast<int>(timeout.count());
+    message.kept = timeout.count() == 0;
     message.actions = {{kDefault, tr("Open")},
                        {kRestart, tr("Restart")},
                        {kSnooze, tr("Snooze %1 min").arg(TimerModel::kSnoozeSeconds / 60)}};
@@ -50,4 +53,14 @@ void AlarmNotification::onAction(uint id, const QString& key) {
     } else if (key == kDefault) {
         emit openRequested();
     }
+}
+
+void AlarmNotification::close() {
+    if (latest_ != 0) service_->close(latest_);
+}
+
+void AlarmNotification::onClosed(uint id, uint reason) {
+    if (id == 0 || id != latest_ || reason != kClosedByUser) return;
+    latest_ = 0;  // gone already: nothing to close
+    emit dismissed();
 }

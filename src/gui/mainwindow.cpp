@@ -81,7 +81,7 @@ void MainWindow::createWidgets() {
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
     timerPage_ = new TimerPage(actions_);
-    setupPage_ = new SetupPage(soundEdit_);
+    setupPage_ = new SetupPage(soundEdit_, settings_);
     soundEdit_->show();
     pages_->addTab(timerPage_, tr("Timer"));
     pages_->addTab(setupPage_, tr("Setup"));

@@ -10,6 +10,7 @@ void bindSoundPath(FileNameEdit& field, Settings& settings) {
 }
 
 void loadSettings(Settings& settings, FileNameEdit& field) {
+    settings.loadAlarm();
     settings.loadSoundPath();
     field.setFileName(settings.soundPath());
     field.initialDir = QString::fromStdString(fileDir(settings.soundPath()));

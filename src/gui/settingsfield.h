@@ -8,6 +8,7 @@ class Settings;
 // The field shows and edits settings' sound path.
 void bindSoundPath(FileNameEdit& field, Settings& settings);
 
-// The load as each window runs it at its creation: the sound path (and its folder as the
+// The load as each window runs it at its creation: the alarm's choices (bad ones read as
+// their defaults), the sound path (and its folder as the
 // browse dialog's start), then the desktop's icon size. An error ends the load at that step.
 void loadSettings(Settings& settings, FileNameEdit& field);

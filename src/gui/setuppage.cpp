@@ -5,9 +5,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/alarmoptions.h"
 #include "gui/filenameedit.h"
 
-SetupPage::SetupPage(FileNameEdit* soundEdit, QWidget* parent) : QWidget(parent) {
+SetupPage::SetupPage(FileNameEdit* soundEdit, Settings& settings, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("setupPage"));
     auto* label = new QLabel(tr("Sound filename"), this);
     label->setObjectName(QStringLiteral("soundLabel"));
@@ -29,5 +31,6 @@ SetupPage::SetupPage(FileNameEdit* soundEdit, QWidget* parent) : QWidget(parent)
     layout->addWidget(label);
     layout->addWidget(soundEdit);
     layout->addWidget(testSound, 0, Qt::AlignLeft);
+    layout->addWidget(new AlarmOptions(settings, this));
     layout->addStretch();
 }

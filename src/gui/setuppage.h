@@ -1,16 +1,17 @@
 #pragma once
 
-// The window's Setup page: the alarm sound's file and "Test sound...".
+// The window's Setup page: the alarm sound's file, "Test sound..." and the alarm's choices.
 
 #include <QWidget>
 
 class FileNameEdit;
+class Settings;
 
 class SetupPage : public QWidget {
     Q_OBJECT
 public:
     // soundEdit moves onto the page.
-    SetupPage(FileNameEdit* soundEdit, QWidget* parent = nullptr);
+    SetupPage(FileNameEdit* soundEdit, Settings& settings, QWidget* parent = nullptr);
 
 signals:
     void testSoundClicked();

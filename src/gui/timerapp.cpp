@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 
 #include "core/settings.h"
@@ -52,6 +53,24 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
             [this] { guarded([this] { model_->snooze(); }); });
     connect(notification_, &AlarmNotification::openRequested, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });
+    connectAlarm();
+}
+
+// An alarm kept or repeated lasts until the user shows having seen it: the message closed,
+// any of its actions, the window opened, or any command (each verb of the model dismisses).
+void TimerApp::connectAlarm() {
+    connect(model_, &TimerModel::alarmRepeated, this, [this](std::chrono::milliseconds timeout) {
+        // A balloon is gone by now; a notification is kept or is not to come again.
+        if (alarmInBalloon_) showBalloon(timeout);
+    });
+    connect(model_, &TimerModel::alarmDismissed, notification_, &AlarmNotification::close);
+    connect(notification_, &AlarmNotification::dismissed, model_, &TimerModel::dismissAlarm);
+    window_->installEventFilter(this);
+}
+
+bool TimerApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.get() && event->type() == QEvent::WindowActivate) model_->dismissAlarm();
+    return QObject::eventFilter(watched, event);
 }
 
 TimerApp::~TimerApp() {
@@ -67,6 +86,7 @@ void TimerApp::connectActions() {
         connect(action, &QAction::triggered, this, [handler] { guarded(handler); });
     };
     on(actions_->setup, [this] {
+        model_->dismissAlarm();
         window_->show();
         window_->setNormalState();
     });
@@ -101,12 +121,17 @@ void TimerApp::start(const std::vector<std::string>& arguments,
 void TimerApp::finish() { aboutBox_.reset(); }
 
 void TimerApp::showAlarmMessage(std::chrono::milliseconds timeout) {
-    if (notification_->send(timeout)) return;
+    alarmInBalloon_ = !notification_->send(timeout);
+    if (alarmInBalloon_) showBalloon(timeout);
+}
+
+void TimerApp::showBalloon(std::chrono::milliseconds timeout) {
     tray_->showMessage(productName(), tr("Time is up!"), static_cast<int>(timeout.count()));
 }
 
 void TimerApp::trayClicked() {
     if (window_->isVisible()) {
+        model_->dismissAlarm();
         window_->raiseShown();
     } else {
         window_->trayMenu()->popup(QCursor::pos());
@@ -116,6 +141,7 @@ void TimerApp::trayClicked() {
 void TimerApp::trayDoubleClicked() {
     // A menu opened by an earlier click gives way to the window.
     window_->trayMenu()->hide();
+    model_->dismissAlarm();
     window_->showFromTray();
 }
 

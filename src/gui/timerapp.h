@@ -55,9 +55,15 @@ public:
     // and a hidden window comes back when there is none.
     void trayChanged(bool available);
 
+protected:
+    // The window activated counts as the alarm seen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void connectActions();
     void showAlarmMessage(std::chrono::milliseconds timeout);
+    void showBalloon(std::chrono::milliseconds timeout);
+    void connectAlarm();
 
     TimerModel* model_;
     Actions* actions_;
@@ -66,4 +72,5 @@ private:
     AlarmNotification* notification_;
     std::unique_ptr<AboutBox> aboutBox_;
     Help help_;
+    bool alarmInBalloon_ = false;  // no notification service took the latest alarm
 };

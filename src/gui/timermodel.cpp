@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -28,6 +29,7 @@ TimerModel::TimerModel(const Settings& settings, const WavPlayer& player, const 
       countdown_(clock, *this),
       tickTimer_(new QTimer(this)),
       endTimer_(new QTimer(this)),
+      repeatTimer_(new QTimer(this)),
       hintText_(::hintText(hint_)) {
     setObjectName(QStringLiteral("timerModel"));
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
@@ -38,6 +40,9 @@ TimerModel::TimerModel(const Settings& settings, const WavPlayer& player, const 
     endTimer_->setSingleShot(true);
     endTimer_->setTimerType(Qt::PreciseTimer);
     connect(endTimer_, &QTimer::timeout, this, [this] { guarded([this] { tick(); }); });
+    repeatTimer_->setObjectName(QStringLiteral("repeatTimer"));
+    repeatTimer_->setSingleShot(true);
+    connect(repeatTimer_, &QTimer::timeout, this, [this] { guarded([this] { repeatAlarm(); }); });
 }
 
 TimerModel::~TimerModel() = default;
@@ -51,29 +56,83 @@ void TimerModel::start(const std::vector<std::string>& arguments,
 }
 
 void TimerModel::addAndStart(double seconds) {
-    run([&] { countdown_.addAndStart(seconds); });
+    command([&] { countdown_.addAndStart(seconds); });
 }
 void TimerModel::startCount() {
-    run([&] { countdown_.start(); });
+    command([&] { countdown_.start(); });
 }
 void TimerModel::pause() {
-    run([&] { countdown_.pause(); });
+    command([&] { countdown_.pause(); });
 }
 void TimerModel::reset() {
-    run([&] { countdown_.reset(); });
+    command([&] { countdown_.reset(); });
 }
 void TimerModel::restart() {
-    run([&] { countdown_.restart(); });
+    command([&] { countdown_.restart(); });
 }
 void TimerModel::snooze() { addAndStart(kSnoozeSeconds); }
 void TimerModel::nudge(double seconds) {
-    run([&] { countdown_.nudge(seconds); });
+    command([&] { countdown_.nudge(seconds); });
 }
 
 void TimerModel::tick() {
     // A tick moves no end: only its turn into the alarm changes the state and the deadline.
     if (countdown_.state() != CountdownState::Active) return;
     run([&] { countdown_.tick(); });
+}
+
+template <typename Verb>
+void TimerModel::command(Verb&& verb) {
+    dismissAlarm();
+    run(verb);
+}
+
+void TimerModel::dismissAlarm() {
+    cancelRepeat();
+    if (!alarmWaiting_) return;
+    alarmWaiting_ = false;
+    emit alarmDismissed();
+}
+
+void TimerModel::repeatAlarm() {
+    if (!std::exchange(repeatDue_, false) || !alarmWaiting_ ||
+        countdown_.state() != CountdownState::Alarm)
+        return;
+    // A timer that came late (the machine slept) does not stretch the bound.
+    if (clock_.now() - alarmBegan_ > AlarmChoices::kRepeatLimit) {
+        stopRepeating();
+        return;
+    }
+    emit alarmRepeated(alarmTimeout_);
+    playAndRepeat();
+}
+
+void TimerModel::playAndRepeat() {
+    // The views show the alarm before the sound holds the program up. A sound that fails
+    // throws past the repeat: its error is told once, not every few seconds.
+    QCoreApplication::processEvents();
+    player_.play(settings_.soundPath());
+    // A command taken meanwhile dismissed the alarm.
+    if (!alarmWaiting_) return;
+    const int seconds = settings_.alarm().repeatSeconds;
+    const milliseconds next = std::chrono::seconds(seconds);
+    if (seconds > 0 && clock_.now() + next - alarmBegan_ <= AlarmChoices::kRepeatLimit) {
+        repeatTimer_->start(next);
+        repeatDue_ = true;
+    } else {
+        stopRepeating();
+    }
+}
+
+void TimerModel::cancelRepeat() {
+    repeatTimer_->stop();
+    repeatDue_ = false;
+}
+
+void TimerModel::stopRepeating() {
+    cancelRepeat();
+    // A kept message still waits for the user.
+    if (!settings_.alarm().untilDismissed) alarmWaiting_ = false;
 }
 
 template <typename Verb>
@@ -181,11 +240,12 @@ void TimerModel::showAlarmMessage(milliseconds timeout) {
         updateDeadline();
         emit stateChanged(state_);
     }
-    emit alarmRaised(timeout);
+    const AlarmChoices& choices = settings_.alarm();
+    cancelRepeat();
+    alarmWaiting_ = choices.untilDismissed || choices.repeatSeconds > 0;
+    alarmBegan_ = clock_.now();
+    alarmTimeout_ = choices.untilDismissed ? milliseconds(0) : timeout;
+    emit alarmRaised(alarmTimeout_);
 }
 
-void TimerModel::playAlarmSound() {
-    // The views show the alarm before the sound holds the program up.
-    QCoreApplication::processEvents();
-    player_.play(settings_.soundPath());
-}
+void TimerModel::playAlarmSound() { playAndRepeat(); }

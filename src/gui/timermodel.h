@@ -1,7 +1,8 @@
 #pragma once
 
 // The timer as the program's views see it: the countdown with its tick and end timers, which
-// commands are available, and the alarm (its message, then its sound). It is no widget: the
+// commands are available, and the alarm (its message, then its sound, again every few
+// seconds until dismissed where the settings ask for it). It is no widget: the
 // window, the tray icon, the notification and the bus object listen to its signals, which
 // carry what changed, and call its verbs.
 
@@ -50,7 +51,7 @@ public:
     void start(const std::vector<std::string>& arguments,
                std::optional<std::chrono::milliseconds> launched = {});
 
-    // The verbs, as the commands call them.
+    // The verbs, as the commands call them. Each dismisses the alarm.
     void addAndStart(double seconds);
     void startCount();
     void pause();
@@ -60,6 +61,11 @@ public:
     void nudge(double seconds);
     // Whether addAndStart(seconds) keeps the span within what the timer holds.
     bool fits(double seconds) const { return countdown_.fits(seconds); }
+    // The user has seen the alarm (closed its message, opened the window): its sound is not
+    // repeated again and its kept message may go.
+    void dismissAlarm();
+    // Whether an alarm kept or repeated is still waiting to be dismissed.
+    bool alarmWaiting() const { return alarmWaiting_; }
 
     CountdownState state() const { return countdown_.state(); }
     Commands commands() const { return commands_; }
@@ -77,6 +83,8 @@ public:
     // For tests and benchmarks: the countdown and a tick of the display.
     const Countdown& countdown() const { return countdown_; }
     void tick();
+    // The repeat timer's handler: the sound again when a repeat is due, else nothing.
+    void repeatAlarm();
 
 signals:
     void stateChanged(CountdownState state);
@@ -88,14 +96,27 @@ signals:
     // with every refresh; the picture decides whether it changed.
     void stopwatchChanged(double secondsLeft, QRgb dial);
     void deadlineChanged(qint64 microsecondsSinceEpoch);
-    // The time is up: the message is due, for timeout; the sound follows once the views
-    // have shown the alarm.
+    // The time is up: the message is due, for timeout (0: kept until dismissed); the sound
+    // follows once the views have shown the alarm.
     void alarmRaised(std::chrono::milliseconds timeout);
+    // The sound is played again; views without a lasting message show theirs again.
+    void alarmRepeated(std::chrono::milliseconds timeout);
+    // An alarm that waited to be dismissed was.
+    void alarmDismissed();
 
 private:
     // Runs a verb of the countdown, then tells what it changed beyond the display.
     template <typename Verb>
     void run(Verb&& verb);
+    // A verb the user called.
+    template <typename Verb>
+    void command(Verb&& verb);
+    // The alarm's sound, then the next repeat when one is due.
+    void playAndRepeat();
+    // The bound is reached or no repeat is asked for.
+    void stopRepeating();
+    void cancelRepeat();
+    std::chrono::milliseconds alarmTimeout() const;
     void updateDeadline();
 
     // CountdownOutputs
@@ -116,6 +137,7 @@ private:
     Countdown countdown_;
     QTimer* tickTimer_;
     QTimer* endTimer_;
+    QTimer* repeatTimer_;
     std::chrono::milliseconds scheduledEnd_{0};  // on clock_, where endTimer_ was set for
     CountdownState state_ = CountdownState::Inactive;
     Commands commands_;
@@ -127,4 +149,8 @@ private:
     bool hintTold_ = false;  // the first hint is told whatever it is
     qint64 deadline_ = 0;
     std::chrono::milliseconds deadlineEnd_{0};  // on clock_, the end deadline_ names
+    bool alarmWaiting_ = false;
+    bool repeatDue_ = false;                   // repeatTimer_ was set and has not been handled
+    std::chrono::milliseconds alarmBegan_{0};  // on clock_
+    std::chrono::milliseconds alarmTimeout_{0};
 };

@@ -3,9 +3,9 @@
 
 As a program (notifications.py LOG [--no-actions]) it owns org.freedesktop.Notifications,
 answers GetCapabilities ("body", and "actions" unless told otherwise), GetServerInformation
-and CloseNotification, and records each Notify as one JSON line in LOG. A test makes it
-send ActionInvoked, as a desktop does when the user clicks, through InvokeAction on its
-own control interface.
+and CloseNotification, and records each Notify and CloseNotification as one JSON line in
+LOG. A test makes it send ActionInvoked, as a desktop does when the user clicks, through
+InvokeAction on its own control interface, and NotificationClosed through CloseByUser.
 
 As a module, NotificationLog reads what was recorded and asks for a click.
 """
@@ -42,8 +42,19 @@ XML = """
   </interface>
   <interface name="org.example.pendly.TestNotifications">
     <method name="InvokeAction"><arg type="u" direction="in"/><arg type="s" direction="in"/></method>
+    <method name="CloseByUser"><arg type="u" direction="in"/></method>
   </interface>
 </node>"""
+
+
+def hint_types(hints):
+    """The D-Bus type of each hint in an a{sv} value."""
+    types = {}
+    for i in range(hints.n_children()):
+        entry = hints.get_child_value(i)
+        types[entry.get_child_value(0).get_string()] = \
+            entry.get_child_value(1).get_variant().get_type_string()
+    return types
 
 
 class Service:
@@ -65,11 +76,14 @@ class Service:
             record = {"id": nid, "app": app, "replaces": replaces, "icon": icon,
                       "summary": summary, "body": body, "actions": actions,
                       "hints": {k: str(v) for k, v in hints.items()}, "timeout": timeout,
+                      "hint_types": hint_types(params.get_child_value(6)),
                       "sender": sender, "time": time.time()}
             with open(self.log, "a") as out:
                 out.write(json.dumps(record) + "\n")
             invocation.return_value(GLib.Variant("(u)", (nid,)))
         elif method == "CloseNotification":
+            with open(self.log, "a") as out:
+                out.write(json.dumps({"closed": params.unpack()[0], "time": time.time()}) + "\n")
             invocation.return_value(None)
         elif method == "GetServerInformation":
             invocation.return_value(GLib.Variant("(ssss)", ("stand-in", "pendly", "1", "1.2")))
@@ -77,6 +91,11 @@ class Service:
             nid, key = params.unpack()
             connection.emit_signal(None, PATH, NAME, "ActionInvoked",
                                    GLib.Variant("(us)", (nid, key)))
+            invocation.return_value(None)
+        elif method == "CloseByUser":
+            (nid,) = params.unpack()
+            connection.emit_signal(None, PATH, NAME, "NotificationClosed",
+                                   GLib.Variant("(uu)", (nid, 2)))
             invocation.return_value(None)
 
 
@@ -90,13 +109,20 @@ class NotificationLog:
     def ready(self):
         return privatebus.name_has_owner(self.bus, NAME)
 
-    def sent(self):
-        """Every Notify so far, oldest first, as dictionaries."""
+    def _records(self):
         try:
             with open(self.log) as f:
                 return [json.loads(line) for line in f if line.strip()]
         except FileNotFoundError:
             return []
+
+    def sent(self):
+        """Every Notify so far, oldest first, as dictionaries."""
+        return [r for r in self._records() if "closed" not in r]
+
+    def closed(self):
+        """The ids the program asked to close, in order."""
+        return [r["closed"] for r in self._records() if "closed" in r]
 
     def wait_for(self, count, timeout=15):
         """The notifications once there are at least count of them."""
@@ -111,6 +137,11 @@ class NotificationLog:
     def invoke(self, nid, key):
         """The user picks action key of notification nid."""
         self.bus.call_sync(NAME, PATH, CONTROL, "InvokeAction", GLib.Variant("(us)", (nid, key)),
+                           None, Gio.DBusCallFlags.NONE, 5000, None)
+
+    def close_by_user(self, nid):
+        """The user closes notification nid (NotificationClosed, reason 2)."""
+        self.bus.call_sync(NAME, PATH, CONTROL, "CloseByUser", GLib.Variant("(u)", (nid,)),
                            None, Gio.DBusCallFlags.NONE, 5000, None)
 
 

@@ -148,6 +148,33 @@ class AlarmNotificationTest(unittest.TestCase):
                                 "no window")
                 self.assertIsNone(proc.poll())
 
+    def test_kept_until_dismissed(self):
+        with DesktopSession(tray="statusnotifier", notifications="actions") as session:
+            conf = os.path.join(session.dir, "home", ".config", "Kestum")
+            os.makedirs(conf, exist_ok=True)
+            with open(os.path.join(conf, "quorle.conf"), "w") as f:
+                f.write("[Alarm]\nuntildismissed=true\nrepeatseconds=5\n")
+            proc, _ = self.start(session, ["-s1"])
+            timer = TimerBus(session)
+            first = session.notifications.wait_for(1)[0]
+            # Critical and resident, with no expiry: the service keeps it and its actions.
+            self.assertEqual((first["timeout"], first["hints"].get("urgency"),
+                              first["hints"].get("resident")), (0, "2", "True"))
+            self.assertEqual((first["hint_types"]["urgency"], first["hint_types"]["resident"]),
+                             ("y", "b"))
+            timer.wait_state("alarm")
+
+            # Closed by the user: dismissed there, so a command later closes nothing.
+            session.notifications.close_by_user(first["id"])
+            # Dismissed by a command on the bus: the kept message is taken away.
+            timer.call("Add", "(u)", (1,))
+            second = session.notifications.wait_for(2)[1]
+            timer.wait_state("alarm")
+            timer.call("Reset")
+            self.assertTrue(wait_for(lambda: session.notifications.closed(), 10), "not closed")
+            self.assertEqual(session.notifications.closed(), [second["id"]])
+            self.assertIsNone(proc.poll())
+
     def test_timer_interface(self):
         with DesktopSession(tray="statusnotifier", notifications="plain") as session:
             proc, _ = self.start(session)

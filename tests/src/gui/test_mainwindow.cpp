@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -61,6 +63,7 @@ protected:
         form = &shell->window();
         // The alarm plays the default sound, whatever an earlier run left in the store.
         settings.setSoundPath(settings.defaultSoundPath());
+        settings.setAlarm({});
         shell->help().openUrl = [this](const QUrl& url) {
             opened.push_back(url);
             return true;
@@ -401,6 +404,51 @@ TEST_F(MainWindowTest, PauseInTheAlarmStops) {
     EXPECT_EQ(DigitColour(), QColor(Qt::black));
     EXPECT_FALSE(Get<QAction>("startAction")->isEnabled());
     EXPECT_FALSE(Get<QAction>("resetAction")->isEnabled());
+}
+
+// --- The alarm kept until dismissed and repeated -------------------------------------------
+
+TEST_F(MainWindowTest, WithoutANotificationServiceTheBalloonComesWithEachPlay) {
+    Init();
+    settings.setAlarm({true, 5});
+    ToAlarm();
+    EXPECT_EQ(balloons, std::vector<QString>{"Time is up!"});
+    EXPECT_EQ(balloonTimeout, 0);  // kept until clicked
+    clock.Advance(5);
+    model().repeatAlarm();
+    EXPECT_EQ(balloons.size(), 2u);
+    EXPECT_EQ(balloonTimeout, 0);
+}
+
+TEST_F(MainWindowTest, OpeningTheWindowDismissesTheAlarm) {
+    const struct {
+        const char* name;
+        bool shown;  // the window is open already when the alarm comes
+        std::function<void()> open;
+    } ways[] = {
+        {"setup", false, [&] { Get<QAction>("setupAction")->trigger(); }},
+        {"double click", false, [&] { shell->trayDoubleClicked(); }},
+        {"click on the shown window", true, [&] { shell->trayClicked(); }},
+        {"window activated", true,
+         [&] {
+             QEvent activate(QEvent::WindowActivate);
+             QCoreApplication::sendEvent(form, &activate);
+         }},
+        {"tray menu's command", false, [&] { Get<QAction>("resetAction")->trigger(); }},
+    };
+    Init();
+    settings.setAlarm({false, 5});
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        form->setVisible(way.shown);
+        QCoreApplication::processEvents();
+        ToAlarm();
+        EXPECT_TRUE(model().alarmWaiting());
+        EXPECT_TRUE(Get<QTimer>("repeatTimer")->isActive());
+        way.open();
+        EXPECT_FALSE(model().alarmWaiting());
+        EXPECT_FALSE(Get<QTimer>("repeatTimer")->isActive());
+    }
 }
 
 TEST_F(MainWindowTest, OkHidesAndNothingElse) {

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -307,6 +309,93 @@ TEST_F(SettingsRunTest, AnIconSizeThatIsNoNumberIsReportedAndThePictureStays32) 
     Exit();
     EXPECT_EQ(Stored(), "/stored.wav");
     EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(SettingsRunTest, BadAlarmChoicesReadAsTheDefaultsAndStayAsStored) {
+    struct Case {
+        const char* stored;  // the group's lines
+        AlarmChoices read;
+    };
+    const Case cases[] = {
+        {"", {false, 0}},
+        {"untildismissed=true\nrepeatseconds=45\n", {true, 45}},
+        {"untildismissed=false\nrepeatseconds=0\n", {false, 0}},
+        {"untildismissed=false\nrepeatseconds=5\n", {false, 5}},
+        {"repeatseconds=3600\n", {false, 3600}},
+        {"untildismissed=yes\nrepeatseconds=4\n", {false, 0}},
+        {"untildismissed=1\nrepeatseconds=3601\n", {false, 0}},
+        {"untildismissed=\nrepeatseconds=-5\n", {false, 0}},
+        {"untildismissed=true\nrepeatseconds=ten\n", {true, 0}},
+        {"untildismissed=true\nrepeatseconds=99999999999999\n", {true, 0}},
+        {"untildismissed=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+         "repeatseconds=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n",
+         {false, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QDir().mkpath(QString::fromStdString(config_ + "/Kestum"));
+        std::ofstream(ProgramFile(), std::ios::binary)
+            << "[Alarm]\n"
+            << c.stored << "[Setup]\nsoundfilename=/stored.wav\n";
+        const std::string before = ReadFile(ProgramFile());
+        const auto stored = [] {
+            std::vector<std::string> values;
+            for (const char* ident : {"untildismissed", "repeatseconds"}) {
+                try {
+                    values.push_back(
+                        SettingsStore(Settings::kProgramKey).readString("Alarm", ident, "<none>"));
+                } catch (const SettingsStoreError&) {
+                    values.push_back("<not text>");
+                }
+            }
+            return values;
+        };
+        const std::vector<std::string> storedBefore = stored();
+        Start();
+        EXPECT_EQ(ReadFile(ProgramFile()), before);  // the load writes nothing
+        EXPECT_EQ(settings_->alarm(), c.read);
+        form_main->window().show();  // the Setup page shows what was read
+        EXPECT_EQ(FindChild<QCheckBox>(form_main->window(), "keepAlarmBox")->isChecked(),
+                  c.read.untilDismissed);
+        EXPECT_EQ(FindChild<QCheckBox>(form_main->window(), "repeatAlarmBox")->isChecked(),
+                  c.read.repeatSeconds > 0);
+        Exit();
+        // The exit stores the sound path and leaves the alarm's values as they were.
+        EXPECT_EQ(stored(), storedBefore);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SettingsRunTest, TheAlarmChoicesOnTheSetupPageAreStoredAtExit) {
+    Start();
+    form_main->window().show();
+    auto* keep = FindChild<QCheckBox>(form_main->window(), "keepAlarmBox");
+    auto* repeat = FindChild<QCheckBox>(form_main->window(), "repeatAlarmBox");
+    auto* seconds = FindChild<QSpinBox>(form_main->window(), "repeatSecondsBox");
+    EXPECT_FALSE(seconds->isEnabled());
+    EXPECT_EQ(seconds->minimum(), 5);
+    EXPECT_EQ(seconds->maximum(), 3600);
+    keep->setChecked(true);
+    repeat->setChecked(true);
+    EXPECT_TRUE(seconds->isEnabled());
+    EXPECT_EQ(settings_->alarm(), (AlarmChoices{true, 30}));
+    seconds->setValue(120);
+    EXPECT_EQ(settings_->alarm(), (AlarmChoices{true, 120}));
+    Exit();
+    const auto stored = [](const char* ident) {
+        return SettingsStore(Settings::kProgramKey).readString("Alarm", ident, "<none>");
+    };
+    EXPECT_EQ(stored("untildismissed"), "true");
+    EXPECT_EQ(stored("repeatseconds"), "120");
+
+    Start();
+    form_main->window().show();
+    EXPECT_EQ(settings_->alarm(), (AlarmChoices{true, 120}));
+    EXPECT_EQ(FindChild<QSpinBox>(form_main->window(), "repeatSecondsBox")->value(), 120);
+    FindChild<QCheckBox>(form_main->window(), "repeatAlarmBox")->setChecked(false);
+    Exit();
+    EXPECT_EQ(stored("repeatseconds"), "0");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SettingsRunTest, ASoundPathThatIsNoTextIsReportedAndTheSetupDialogIsCreated) {

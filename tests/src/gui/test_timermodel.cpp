@@ -49,6 +49,11 @@ public:
         QObject::connect(&model, &TimerModel::alarmRaised, [this](milliseconds timeout) {
             events.push_back("alarm " + std::to_string(timeout.count()));
         });
+        QObject::connect(&model, &TimerModel::alarmRepeated, [this](milliseconds timeout) {
+            events.push_back("repeat " + std::to_string(timeout.count()));
+        });
+        QObject::connect(&model, &TimerModel::alarmDismissed,
+                         [this] { events.push_back("dismissed"); });
     }
     std::vector<std::string> take() { return std::exchange(events, {}); }
     std::vector<std::string> events;
@@ -187,6 +192,141 @@ TEST_F(TimerModelTest, TheEndTimerIsDueAtTheEndAndTheTickRunsOnlyWhileCounting) 
     EXPECT_FALSE(tick->isActive());  // no periodic work in the alarm
     EXPECT_FALSE(end->isActive());
     EXPECT_EQ(model.remainingSeconds(), 0u);
+}
+
+// --- The alarm kept until dismissed and repeated ------------------------------------------
+
+class AlarmRepeatTest : public TimerModelTest {
+protected:
+    QTimer* RepeatTimer() const { return model.findChild<QTimer*>("repeatTimer"); }
+    // A one-second count to its alarm, with what it told from the alarm's message on.
+    Events ToAlarm(AlarmChoices choices) {
+        settings.setAlarm(choices);
+        model.addAndStart(1);
+        recorder.take();
+        Tick(1);
+        Events told = recorder.take();
+        told.erase(told.begin(), std::find_if(told.begin(), told.end(), [](const auto& e) {
+                       return e.rfind("alarm", 0) == 0;
+                   }));
+        std::erase_if(told, [](const auto& e) { return e.rfind("digits", 0) == 0; });
+        return told;
+    }
+    // The repeat timer runs out after seconds.
+    Events Repeat(double seconds) {
+        clock.Advance(seconds);
+        model.repeatAlarm();
+        return recorder.take();
+    }
+};
+
+TEST_F(AlarmRepeatTest, TheChoicesSetTheMessagesTimeoutAndTheRepeats) {
+    struct Case {
+        const char* name;
+        AlarmChoices choices;
+        Events alarm;   // what the alarm tells
+        int repeatMs;   // the repeat timer's interval, 0: not running
+        Events repeat;  // what the timer tells when it runs out
+        bool waiting;   // whether the alarm then waits to be dismissed
+    };
+    const Case cases[] = {
+        {"default", {false, 0}, {"alarm 3000", "sound"}, 0, {}, false},
+        {"kept", {true, 0}, {"alarm 0", "sound"}, 0, {}, true},
+        {"repeated", {false, 5}, {"alarm 3000", "sound"}, 5000, {"repeat 3000", "sound"}, true},
+        {"both", {true, 90}, {"alarm 0", "sound"}, 90000, {"repeat 0", "sound"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ToAlarm(c.choices), c.alarm);
+        EXPECT_EQ(RepeatTimer()->isActive(), c.repeatMs != 0);
+        if (c.repeatMs) {
+            EXPECT_EQ(RepeatTimer()->interval(), c.repeatMs);
+        }
+        EXPECT_EQ(Repeat(c.repeatMs / 1000.0), c.repeat);
+        EXPECT_EQ(model.alarmWaiting(), c.waiting);
+        // Reset dismisses what waits; the next case starts afresh.
+        model.reset();
+        EXPECT_EQ(recorder.take().front() == "dismissed", c.waiting);
+    }
+}
+
+TEST_F(AlarmRepeatTest, EveryCommandDismissesTheAlarm) {
+    // Start and a nudge in the alarm raise it anew: a new alarm that waits in its turn.
+    const struct {
+        const char* name;
+        std::function<void()> dismiss;
+        bool newAlarm;
+    } ways[] = {
+        {"dismiss", [&] { model.dismissAlarm(); }, false},
+        {"add", [&] { model.addAndStart(60); }, false},
+        {"start", [&] { model.startCount(); }, true},
+        {"pause", [&] { model.pause(); }, false},
+        {"reset", [&] { model.reset(); }, false},
+        {"restart", [&] { model.restart(); }, false},
+        {"snooze", [&] { model.snooze(); }, false},
+        {"nudge", [&] { model.nudge(60); }, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ToAlarm({true, 5});
+        way.dismiss();
+        Events told = recorder.take();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.front(), "dismissed");
+        EXPECT_EQ(std::count(told.begin(), told.end(), "dismissed"), 1);
+        EXPECT_EQ(std::count(told.begin(), told.end(), "alarm 0"), way.newAlarm ? 1 : 0);
+        EXPECT_EQ(model.alarmWaiting(), way.newAlarm);
+        EXPECT_EQ(RepeatTimer()->isActive(), way.newAlarm);
+        if (!way.newAlarm) {
+            // A repeat already under way when the command came plays nothing.
+            EXPECT_EQ(Repeat(5), Events{});
+            model.dismissAlarm();  // once is enough
+            EXPECT_EQ(recorder.take(), Events{});
+        }
+        model.reset();
+    }
+}
+
+TEST_F(AlarmRepeatTest, TheRepeatsEndAfterTenMinutes) {
+    ToAlarm({false, 5});
+    int plays = 1;
+    while (RepeatTimer()->isActive()) {
+        ASSERT_EQ(Repeat(5), (Events{"repeat 3000", "sound"}));
+        ++plays;
+    }
+    // At 0 s and every 5 s until 600 s.
+    EXPECT_EQ(plays, 121);
+    EXPECT_FALSE(model.alarmWaiting());
+    EXPECT_EQ(Repeat(5), Events{});
+    EXPECT_EQ(model.state(), CountdownState::Alarm);  // the alarm itself stays
+    model.reset();
+    recorder.take();
+
+    // A kept message still waits once the sound has stopped.
+    ToAlarm({true, 300});
+    EXPECT_EQ(Repeat(300), (Events{"repeat 0", "sound"}));
+    EXPECT_EQ(Repeat(300), (Events{"repeat 0", "sound"}));
+    EXPECT_FALSE(RepeatTimer()->isActive());
+    EXPECT_TRUE(model.alarmWaiting());
+    model.reset();
+    recorder.take();
+
+    // A timer that comes late (the machine slept) plays no more; a span beyond the bound
+    // never repeats.
+    ToAlarm({false, 60});
+    EXPECT_EQ(Repeat(601), Events{});
+    EXPECT_FALSE(RepeatTimer()->isActive());
+    model.reset();
+    ToAlarm({false, 3600});
+    EXPECT_FALSE(RepeatTimer()->isActive());
+}
+
+TEST_F(AlarmRepeatTest, TheRepeatFollowsTheChoicesAsTheyAreNow) {
+    ToAlarm({false, 5});
+    settings.setAlarm({false, 0});  // unticked during the alarm
+    EXPECT_EQ(Repeat(5), (Events{"repeat 3000", "sound"}));
+    EXPECT_FALSE(RepeatTimer()->isActive());
+    EXPECT_FALSE(model.alarmWaiting());
 }
 
 }  // namespace
