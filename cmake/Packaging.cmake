@@ -48,8 +48,8 @@ elseif(WIN32)
     set(CPACK_NSIS_PACKAGE_NAME Pendly)
     set(CPACK_NSIS_DISPLAY_NAME Pendly)
     set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
-    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/src/app/resources/quorle.ico)
-    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/src/app/resources/quorle.ico)
+    set(CPACK_NSIS_MUI_ICON ${QUORLE_WINDOWS_ICON})
+    set(CPACK_NSIS_MUI_UNIICON ${QUORLE_WINDOWS_ICON})
     set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\quorle.exe")
     set(CPACK_NSIS_CREATE_ICONS_EXTRA [[
   SetOutPath "$INSTDIR\bin"

@@ -5,6 +5,7 @@ sound server; the installer of a build; the docked icons; the registry."""
 import contextlib
 import glob
 import os
+import struct
 import subprocess
 import sys
 
@@ -147,3 +148,39 @@ def stored_path(session):
     if not value.startswith('"'):
         return None
     return value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+
+
+def resource(exe, kind):
+    """The exe's resource of a numeric type (icoutils' wrestool): an icon group as an icon
+    file, anything else as it is stored."""
+    raw = [] if kind == 14 else ["--raw"]
+    out = subprocess.run(["wrestool", "-x"] + raw + ["-t", str(kind), exe], capture_output=True)
+    assert out.returncode == 0, out.stderr.decode(errors="replace")
+    return out.stdout
+
+
+def version_strings(exe):
+    """The string tables of the exe's version resource: name -> value."""
+    data = resource(exe, 16)
+    values = {}
+
+    def block(at):
+        length, value_length, kind = struct.unpack_from("<HHH", data, at)
+        end = data.index(b"\0\0", at + 6)
+        while (end - at - 6) % 2:
+            end = data.index(b"\0\0", end + 1)
+        key = data[at + 6:end].decode("utf-16-le")
+        value_at = (end + 2 + 3) & ~3
+        if kind == 1 and value_length:
+            # A string: its text up to the terminator (tools disagree on how to count it).
+            text = data[value_at:at + length]
+            values[key] = text.decode("utf-16-le", "replace").split("\0")[0]
+            return at + length
+        child = (value_at + value_length + 3) & ~3
+        while child < at + length:
+            child = (block(child) + 3) & ~3
+        return at + length
+
+    assert data, "no version resource"
+    block(0)
+    return values
