@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """The installer and the uninstaller with Pendly running, under wine on a private desktop:
 - the uninstall entry holds what "Apps & features" reads, with the right value types;
-- a silent install over a running copy ends it in order (it stores its sound path) and
-  replaces the program file; so does a silent uninstall, which removes everything;
+- a silent install over a running copy ends it in order (it stores its sound path),
+  replaces the program file and starts the program again, without arguments; a silent
+  uninstall ends it too and removes everything;
+- the uninstall entry's QuietUninstallString ends with the true exit code: 2 when a copy
+  does not end, 0 once everything is removed;
 - a copy that does not end (a stopped process), a second setup while one runs and an
   install folder that cannot be written each stop the setup with a message on standard
   error and exit code 2, and leave the previous install as it was."""
@@ -45,6 +48,24 @@ def start_copy(session, target):
     return proc
 
 
+def copies_running(session):
+    """The pids of quorle.exe processes in this wine prefix, with their command lines."""
+    found = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if ("WINEPREFIX=%s" % session.env["WINEPREFIX"]).encode() not in \
+                        f.read().split(b"\0"):
+                    continue
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                argv = [a.decode(errors="replace") for a in f.read().split(b"\0") if a]
+        except OSError:
+            continue
+        if argv and argv[0].lower().endswith("quorle.exe"):
+            found[int(pid)] = argv
+    return found
+
+
 def check_refused(session, argv, why, target, old_exe):
     rc, err = run_setup(session, argv)
     assert rc == 2, "%s: exit code %d" % (why, rc)
@@ -79,8 +100,9 @@ def main():
             "DisplayIcon": reg_text(windows_path(exe)),
             "InstallLocation": reg_text(windows_path(target)),
             "URLInfoAbout": reg_text("https://pendly.example.org/"),
-            "UninstallString": reg_text('"%s"' % uninstaller),
-            "QuietUninstallString": reg_text('"%s" /S' % uninstaller),
+            "UninstallString": reg_text('"%s" _?=%s' % (uninstaller, windows_path(target))),
+            "QuietUninstallString": reg_text('"%s" /S _?=%s' % (uninstaller,
+                                                                windows_path(target))),
             "NoModify": "dword:00000001",
             "NoRepair": "dword:00000001",
         }
@@ -107,7 +129,16 @@ def main():
         assert proc.wait(10) == 0, "the running copy did not end in order"
         assert stored_path(session) == default_sound, "the running copy stored no path"
         assert read_bytes(exe) == new_exe, "the program file was not replaced"
-        print("installed over a running copy: it ended and stored its path")
+        restarted = wait_for(lambda: copies_running(session), 30, 0.2)
+        assert restarted, "the setup did not start the program again"
+        [argv] = restarted.values()
+        assert len(argv) == 1, "started again with arguments: %r" % argv
+        docked_icon(session)
+        # taskkill without /f asks it to end, as the setup does.
+        session.run([WINE, "taskkill", "/im", "quorle.exe"], stdin=subprocess.DEVNULL)
+        assert wait_for(lambda: not copies_running(session), 15, 0.2), \
+            "the copy started again did not end at taskkill"
+        print("installed over a running copy: it ended, stored its path and was started again")
 
         # A copy that does not end: a stopped process holds the mutex.
         with open(exe, "ab") as f:
