@@ -15,6 +15,7 @@ from harness import wait_for  # noqa: E402
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
 SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
+CAPTION = "Kestum quorle Setup"  # the program's window
 QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 # Times a program is started, each in a new wine session, while its icon docks dead.
 STARTS = 3
@@ -59,6 +60,33 @@ def open_menu_or_dead(session, icon, pid, screenshot):
     except AssertionError as e:
         session.screenshot(screenshot)
         raise DeadIcon() from e
+
+
+def show_sound_field(session, pid, icon, screenshot):
+    """"Setup..." (the tray menu's first entry) shows the window; the keyboard focus goes
+    to the sound field of its Setup page. The window's geometry."""
+    open_menu_or_dead(session, icon, pid, screenshot)
+    session.run(["xdotool", "key", "Down", "Return"], check=True)
+
+    def window():
+        for wid in session.visible_windows(pid, CAPTION):
+            # Wine gives the menu, still closing, the window's name: skip it (it is the
+            # override-redirect one), or the keys go beside the window.
+            if "Override Redirect State: yes" in session.run(["xwininfo", "-id", wid]).stdout:
+                continue
+            geometry = session.window_geometry(wid)
+            if geometry:
+                return geometry
+        return None
+    shown = wait_for(window, 10)
+    assert shown, "the window did not show"
+    # The first tab sits at the window's top left whatever the fonts make of the layout:
+    # a click there gives the tab bar the focus, Right turns to the Setup page and Tab
+    # enters its first field, the sound file's.
+    x, y, _, _ = shown
+    session.click_at(x + 20, y + 20)
+    session.run(["xdotool", "key", "--delay", "100", "Right", "Tab"], check=True)
+    return shown
 
 
 def with_live_icon(session, run):
