@@ -6,7 +6,9 @@
   5 s, its path stored;
 - a 200 MB alarm sound streams: the copy's memory grows by less than 16 MB while it plays,
   and a close request (taskkill, as the installer sends it) during it ends the copy within
-  5 s."""
+  5 s;
+- a settings key the user may only read: the copy reads the stored path, and at the
+  session's end says once on standard error that it cannot store it, within 5 s."""
 
 import os
 import shutil
@@ -25,6 +27,7 @@ from wine_prefix import (  # noqa: E402
 
 EXE = os.environ["QUORLE_EXE"]
 WITNESS = os.environ["QUORLE_WITNESS"]
+READ_ONLY_KEY = os.environ["QUORLE_READ_ONLY_KEY"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
 QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 ANSWER_SECONDS = 5
@@ -183,6 +186,30 @@ def close_during_huge_sound(session, root, stored, idle):
     assert growth < MEMORY_GROWTH_LIMIT, "memory grew by %.1f MB" % (growth / 1e6)
 
 
+def read_only_key_at_logoff(session, work, root):
+    kept = "C:\\kept.wav"
+    subprocess.run([WINE, "reg", "add", SETUP_KEY, "/v", "soundfilename", "/t", "REG_SZ",
+                    "/d", kept, "/f"], env=session.env, check=True, **QUIET)
+    key = SETUP_KEY.split("\\", 1)[1]
+    subprocess.run([WINE, READ_ONLY_KEY, key], env=session.env, check=True, **QUIET)
+    errors = os.path.join(work, "read_only_key.err")
+    try:
+        no_icon_left(session)
+        with open(errors, "wb") as err:
+            proc = session.popen([WINE, os.path.join(root, "bin", "quorle.exe")],
+                                 cwd=os.path.join(root, "bin"), stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL, stderr=err)
+        assert wait_for(lambda: len(docked_icons(session)) == 1, 60, 0.2), "no icon docked"
+        took = ended_within([("the copy", proc)], end_session(session), "read-only key")
+    finally:
+        subprocess.run([WINE, READ_ONLY_KEY, "--writable", key], env=session.env, **QUIET)
+    with open(errors, encoding="utf-8", errors="replace") as f:
+        said = [line.strip() for line in f if "Failed to set data" in line]
+    assert len(said) == 1, "messages about the key: %r" % said
+    assert stored_path(session) == kept, "the read-only key changed"
+    print("logoff with a read-only settings key: ended in %.1f s, said once: %s" % (took, said[0]))
+
+
 def main():
     work = tempfile.mkdtemp(prefix="quorle-logoff-")
     long_root, long_stored = install_copy(
@@ -193,6 +220,7 @@ def main():
         idle = two_copies_and_another(session, work, long_root, long_stored)
         logoff_during_sound(session, work, long_root, long_stored)
         close_during_huge_sound(session, huge_root, huge_stored, idle)
+        read_only_key_at_logoff(session, work, long_root)
     shutil.rmtree(work, ignore_errors=True)
     print("ok")
     return 0
