@@ -48,8 +48,8 @@ elseif(WIN32)
     set(CPACK_NSIS_PACKAGE_NAME Pendly)
     set(CPACK_NSIS_DISPLAY_NAME Pendly)
     set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
-    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/src/app/resources/quorle.ico)
-    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/src/app/resources/quorle.ico)
+    set(CPACK_NSIS_MUI_ICON ${QUORLE_WINDOWS_ICON})
+    set(CPACK_NSIS_MUI_UNIICON ${QUORLE_WINDOWS_ICON})
     set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\quorle.exe")
     set(CPACK_NSIS_CREATE_ICONS_EXTRA [[
   SetOutPath "$INSTDIR\bin"
@@ -62,6 +62,8 @@ elseif(WIN32)
     # setup instead of being skipped, which would leave the old one in place.
     set(CPACK_NSIS_URL_INFO_ABOUT ${QUORLE_ABOUT_WEB_ADDRESS})
     set(CPACK_NSIS_DEFINES "  !define QUORLE_APP_ID \"${QUORLE_APP_ID}\"
+  !define QUORLE_VERSION \"${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}\"
+  !define QUORLE_COPYRIGHT \"${QUORLE_COPYRIGHT}\"
   !define QUORLE_UNINSTALL_KEY \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
   !include \"${CMAKE_CURRENT_LIST_DIR}/nsis/pendly.nsh\"
   AllowSkipFiles off")
@@ -69,7 +71,8 @@ elseif(WIN32)
   !insertmacro QuorleCheckWritable
   Call QuorleEndRunningCopies]])
     set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
-  !insertmacro QuorleUninstallEntry]])
+  !insertmacro QuorleUninstallEntry
+  !insertmacro QuorleRestartEnded]])
     set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
   Call un.QuorleEndRunningCopies]])
     # CMake's installer script asks for administrator rights and then installs for all
@@ -90,7 +93,8 @@ elseif(WIN32)
     quorle_nsis_change("StrCpy $SV_ALLUSERS \"AllUsers\"" "StrCpy $SV_ALLUSERS \"JustMe\"")
     quorle_nsis_change("$DOCUMENTS\\" "@CPACK_NSIS_INSTALL_ROOT@\\")
     quorle_nsis_change("Function .onInit\n" "Function .onInit\n  !insertmacro QuorleOneSetup\n")
-    quorle_nsis_change("Function un.onInit\n" "Function un.onInit\n  !insertmacro QuorleOneSetup\n")
+    quorle_nsis_change("Function un.onInit\n"
+                       "Function un.onInit\n  !insertmacro QuorleUninstallFromCopy\n  !insertmacro QuorleOneSetup\n")
     file(WRITE ${CMAKE_BINARY_DIR}/cpack-nsis/NSIS.template.in "${nsis}")
     list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack-nsis)
 endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: build ones always, desktop ones with
 # --desktop (virtual display, tray host, sound capture for the end-to-end tests), test ones
-# with --tests, Windows ones with --windows (MinGW-w64 cross compiler, wine, NSIS).
+# with --tests, Windows ones with --windows (MinGW-w64 cross compiler, wine, NSIS, icoutils
+# to read the program file's resources back).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"

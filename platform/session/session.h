@@ -6,11 +6,14 @@
 // While a SessionWatch lives, a named mutex per user says that a copy runs, and a hidden
 // top-level window of the program's own takes the messages Windows and the installer send
 // to a program, whether or not it shows a window of its own (Qt's helper windows hand
-// them to DefWindowProc):
+// them to DefWindowProc). The window lives on a thread of its own, so it answers while
+// the program's thread is busy (a sound plays synchronously there):
 // - WM_CLOSE (the installer, taskkill without /f) asks the program to end like "E&xit";
-// - at the end of the session WM_QUERYENDSESSION is answered yes, and WM_ENDSESSION runs
-//   the program's whole exit inside the message: Windows ends the process as soon as its
-//   windows have answered it.
+//   a setup that gave up waiting withdraws its request again;
+// - at the end of the session WM_QUERYENDSESSION is answered yes; WM_ENDSESSION silences
+//   the program, has its exit run on the program's thread (it stores the settings), and
+//   returns; the process then ends with status 0. Windows may end a process as soon as it
+//   has answered, so nothing may be left to do by then.
 
 #include <functional>
 #include <memory>
@@ -18,10 +21,21 @@
 
 class SessionWatch {
 public:
-    // close ends the event loop; the exit then follows as after "E&xit". sessionEnd is the
-    // exit itself; once it has run, the process ends there, with status 0 (the call stack
-    // below it may hold loops of windows it destroyed).
-    SessionWatch(std::function<void()> close, std::function<void()> sessionEnd);
+    struct Handlers {
+        // From the watch's thread; each must return at once. close asks the program to
+        // end like "E&xit" (the exit follows after the event loop); closeWithdrawn takes
+        // that back when the loop has not ended yet; interrupt silences what may hold the
+        // program's thread (the sound) before the session's end.
+        std::function<void()> close;
+        std::function<void()> closeWithdrawn;
+        std::function<void()> interrupt;
+        // The exit itself, on the program's thread, inside whatever loop runs there. The
+        // process ends right after it (the call stack below may hold loops of windows it
+        // destroyed), once the session's end has its answer.
+        std::function<void()> sessionEnd;
+    };
+    // Made on the program's thread.
+    explicit SessionWatch(Handlers handlers);
     ~SessionWatch();
     SessionWatch(const SessionWatch&) = delete;
     SessionWatch& operator=(const SessionWatch&) = delete;

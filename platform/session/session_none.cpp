@@ -16,7 +16,7 @@ bool isSet(const char* variable) {
 
 struct SessionWatch::Impl {};
 
-SessionWatch::SessionWatch(std::function<void()>, std::function<void()>) {}
+SessionWatch::SessionWatch(Handlers) {}
 
 SessionWatch::~SessionWatch() = default;
 

@@ -1,29 +1,32 @@
 // The session on Windows: the running-copy mutex, and a hidden top-level window for the
-// messages that Windows and the installer send (the installer finds it by its class).
+// messages that Windows and the installer send (the installer finds it by its class), on
+// a thread of its own.
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <windows.h>
 
 #include "session.h"
 #include "wide_text.h"
 
-struct SessionWatch::Impl {
-    std::function<void()> close;
-    std::function<void()> sessionEnd;
-    HANDLE mutex = nullptr;
-    HWND window = nullptr;
-    bool ending = false;
-
-    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-};
-
 namespace {
+
+// The setup's, posted when it gives up waiting for the program to end.
+constexpr UINT kCloseWithdrawn = WM_APP + 1;
+// The watch's own.
+constexpr UINT kEndProcess = WM_APP + 2;
+constexpr UINT kStopWatch = WM_APP + 3;
+constexpr UINT kRunExit = WM_APP + 4;
+// Windows gives a program 5 s to answer the session's end.
+constexpr DWORD kExitWaitMs = 4000;
 
 const std::wstring& windowClassName() {
     static const std::wstring name = utf8ToWide(QUORLE_APP_ID);
     return name;
 }
+
+const wchar_t* programWindowClassName() { return L"PendlySessionExit"; }
 
 // Per user: "Local\" is the user's own session.
 const std::wstring& mutexName() {
@@ -41,55 +44,126 @@ void runGuarded(const std::function<void()>& handler) {
 
 }  // namespace
 
+struct SessionWatch::Impl {
+    Handlers handlers;
+    HANDLE mutex = nullptr;
+    HWND window = nullptr;         // the watch's thread's
+    HWND programWindow = nullptr;  // message-only, the program's thread's
+    HANDLE exitDone = nullptr;     // set once the exit has run
+    std::thread thread;
+    bool ending = false;  // the watch's thread only
+
+    void watch(HANDLE ready);
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK programProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+void SessionWatch::Impl::watch(HANDLE ready) {
+    // Top-level, not message-only: only top-level windows hear of the session's end.
+    window = CreateWindowExW(WS_EX_TOOLWINDOW, windowClassName().c_str(), L"Pendly", WS_POPUP, 0, 0,
+                             0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (window) SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetEvent(ready);
+    if (!window) return;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 LRESULT CALLBACK SessionWatch::Impl::windowProc(HWND hwnd, UINT message, WPARAM wParam,
                                                 LPARAM lParam) {
     auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!impl) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
         case WM_QUERYENDSESSION:
+            // The program's own windows are asked too and answer from its thread, which a
+            // sound may hold.
+            runGuarded(impl->handlers.interrupt);
             return TRUE;
         case WM_ENDSESSION:
-            // The exit may pump messages (the tray icon's removal); a second WM_ENDSESSION
-            // arriving then must not start it again.
             if (wParam && !impl->ending) {
                 impl->ending = true;
-                runGuarded(impl->sessionEnd);
-                std::fflush(nullptr);
-                TerminateProcess(GetCurrentProcess(), 0);
+                runGuarded(impl->handlers.interrupt);
+                PostMessageW(impl->programWindow, kRunExit, 0, 0);
+                WaitForSingleObject(impl->exitDone, kExitWaitMs);
+                // Ended only once this answer is on its way.
+                PostMessageW(hwnd, kEndProcess, 0, 0);
             }
+            return 0;
+        case kEndProcess:
+            std::fflush(nullptr);
+            TerminateProcess(GetCurrentProcess(), 0);
             return 0;
         case WM_CLOSE:
             // Kept: the program ends on its own, and this window with it.
-            if (!impl->ending) runGuarded(impl->close);
+            if (!impl->ending) runGuarded(impl->handlers.close);
+            return 0;
+        case kCloseWithdrawn:
+            if (!impl->ending) runGuarded(impl->handlers.closeWithdrawn);
+            return 0;
+        case kStopWatch:
+            DestroyWindow(hwnd);
+            PostQuitMessage(0);
             return 0;
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
-SessionWatch::SessionWatch(std::function<void()> close, std::function<void()> sessionEnd)
-    : impl_(std::make_unique<Impl>()) {
-    impl_->close = std::move(close);
-    impl_->sessionEnd = std::move(sessionEnd);
+LRESULT CALLBACK SessionWatch::Impl::programProc(HWND hwnd, UINT message, WPARAM wParam,
+                                                 LPARAM lParam) {
+    auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!impl || message != kRunExit) return DefWindowProcW(hwnd, message, wParam, lParam);
+    runGuarded(impl->handlers.sessionEnd);
+    std::fflush(nullptr);
+    SetEvent(impl->exitDone);
+    // The loops below may belong to windows the exit destroyed: this thread goes no
+    // further, the watch's thread ends the process once it has answered.
+    Sleep(kExitWaitMs + 1000);
+    TerminateProcess(GetCurrentProcess(), 0);
+    return 0;
+}
+
+SessionWatch::SessionWatch(Handlers handlers) : impl_(std::make_unique<Impl>()) {
+    impl_->handlers = std::move(handlers);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    // Registering fails harmlessly when the class is registered already.
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &Impl::windowProc;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = windowClassName().c_str();
-    RegisterClassExW(&windowClass);  // fails harmlessly when it is registered already
-    // Top-level, not message-only: only top-level windows hear of the session's end.
-    impl_->window = CreateWindowExW(WS_EX_TOOLWINDOW, windowClassName().c_str(), L"Pendly",
-                                    WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
-    if (impl_->window) {
-        SetWindowLongPtrW(impl_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl_.get()));
+    RegisterClassExW(&windowClass);
+    windowClass.lpfnWndProc = &Impl::programProc;
+    windowClass.lpszClassName = programWindowClassName();
+    RegisterClassExW(&windowClass);
+    impl_->programWindow = CreateWindowExW(0, programWindowClassName(), L"", 0, 0, 0, 0, 0,
+                                           HWND_MESSAGE, nullptr, instance, nullptr);
+    if (impl_->programWindow) {
+        SetWindowLongPtrW(impl_->programWindow, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(impl_.get()));
     }
+    impl_->exitDone = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    // The watch's window exists before the program goes on, so the installer finds it.
+    const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (impl_->programWindow && impl_->exitDone && ready) {
+        impl_->thread = std::thread([impl = impl_.get(), ready] { impl->watch(ready); });
+        WaitForSingleObject(ready, INFINITE);  // set on the thread's first steps
+    }
+    if (ready) CloseHandle(ready);
     // Every copy holds it; the installer waits until none does.
     impl_->mutex = CreateMutexW(nullptr, FALSE, mutexName().c_str());
 }
 
 SessionWatch::~SessionWatch() {
-    if (impl_->window) DestroyWindow(impl_->window);
+    if (impl_->thread.joinable()) {
+        if (impl_->window) PostMessageW(impl_->window, kStopWatch, 0, 0);
+        impl_->thread.join();
+    }
+    if (impl_->programWindow) DestroyWindow(impl_->programWindow);
+    if (impl_->exitDone) CloseHandle(impl_->exitDone);
     if (impl_->mutex) CloseHandle(impl_->mutex);
 }
 

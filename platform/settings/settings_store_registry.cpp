@@ -42,7 +42,8 @@ std::string SettingsStore::readString(const std::string& section, const std::str
     OpenKey key;
     const std::wstring path = utf8ToWide(impl_->prefix + section);
     const std::wstring name = utf8ToWide(ident);
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, key.out()) !=
+    // Only read: a key the user may read but not write still gives its values.
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, key.out()) !=
         ERROR_SUCCESS)
         return defaultValue;  // a missing key is not created by a read
 
@@ -80,7 +81,7 @@ void SettingsStore::writeString(const std::string& section, const std::string& i
     wchar_t emptyClass[] = L"";
     // A key that cannot be created or opened loses the value: say so instead of going on.
     if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
-                        KEY_ALL_ACCESS, nullptr, key.out(), nullptr) != ERROR_SUCCESS)
+                        KEY_SET_VALUE, nullptr, key.out(), nullptr) != ERROR_SUCCESS)
         throw failed;
     // A UTF-16 string stored with its terminating zero.
     const std::wstring text = utf8ToWide(value);

@@ -30,6 +30,8 @@ public:
     // Silences the sound playing now within a fraction of a second, and every later one:
     // the program is on its way out. Safe to call from a signal handler.
     virtual void stop() noexcept {}
+    // Later sounds play again: the program was asked to end and then was not.
+    virtual void resume() noexcept {}
 };
 
 inline void SoundOutput::playImage(const unsigned char* image, std::size_t size) {

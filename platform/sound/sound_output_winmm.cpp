@@ -104,6 +104,7 @@ public:
         stopped_ = true;
         sndPlaySoundA(nullptr, 0);  // ends a default sound playing now
     }
+    void resume() noexcept override { stopped_ = false; }
 
 private:
     // Plays the data chunk to its end, a stop, a read that falls short or a stalled device;

@@ -98,7 +98,8 @@ int main(int argc, char* argv[]) {
     publishTimer(timerApp->model(), timerApp.get());
     offerActivation(*timerApp);
     // exec() would forget a quit asked for before it runs.
-    const int rc = quitRequested() ? 0 : QApplication::exec();
+    int rc = quitRequested() ? 0 : QApplication::exec();
+    while (quitWithdrawn()) rc = QApplication::exec();
     sessionExit.run();
     return rc;
 }

@@ -11,6 +11,7 @@
 namespace {
 
 std::atomic<bool> quitAsked{false};
+std::atomic<bool> quitTakenBack{false};
 std::atomic<SoundOutput*> quitSound{nullptr};
 
 int signalDescriptor = -1;
@@ -43,8 +44,23 @@ void watchQuitSignals(QObject* parent) {
 
 bool quitRequested() { return quitAsked; }
 
-void requestQuit() {
+void silenceForQuit() {
     quitAsked = true;
     if (SoundOutput* sound = quitSound.load()) sound->stop();
-    QCoreApplication::exit(0);
 }
+
+void requestQuit() {
+    silenceForQuit();
+    quitTakenBack = false;
+    // Queued: safe from any thread, and it ends the loop that runs when it arrives.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void withdrawQuit() {
+    if (!quitAsked.exchange(false)) return;
+    quitTakenBack = true;
+    if (SoundOutput* sound = quitSound.load()) sound->resume();
+}
+
+bool quitWithdrawn() { return quitTakenBack.exchange(false); }

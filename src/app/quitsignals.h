@@ -22,6 +22,16 @@ void watchQuitSignals(QObject* parent);
 // A quit signal has arrived: the program is on its way out and nobody waits for it.
 bool quitRequested();
 
-// The same from the program's own thread, once the application object exists (Windows:
-// WM_CLOSE from the installer or taskkill).
+// The same from any thread, once the application object exists (Windows: WM_CLOSE from
+// the installer or taskkill): the sound stops at once, the loops end as soon as the
+// program's thread gets to it.
 void requestQuit();
+
+// Silences the sound for good, from any thread: the session is ending.
+void silenceForQuit();
+
+// A setup that gave up waiting for the program to end takes its request back (from any
+// thread). Once the event loop has ended, quitWithdrawn() says whether to run it again:
+// a request that reached the loop only behind a modal file dialog is not carried out.
+void withdrawQuit();
+bool quitWithdrawn();

@@ -2,7 +2,8 @@
 
 // The program's exit after its event loop, which the end of a Windows session also runs,
 // from inside the loop: Windows ends the process as soon as the program has answered, so
-// the sound path has to be stored by then, once and in the usual order.
+// the sound path has to be stored by then, once and in the usual order. A message the
+// exit reports comes once, though both windows store the same settings.
 
 #include <functional>
 #include <memory>
@@ -11,8 +12,9 @@ class SessionWatch;
 
 class SessionExit {
 public:
-    // From here on a WM_CLOSE (the installer, taskkill) ends the program like "E&xit", and
-    // the end of the session runs exit.
+    // From here on a WM_CLOSE (the installer, taskkill) ends the program like "E&xit"
+    // (and a setup that gave up takes it back), and the end of the session silences the
+    // sound and runs exit.
     explicit SessionExit(std::function<void()> exit);
     ~SessionExit();
     SessionExit(const SessionExit&) = delete;

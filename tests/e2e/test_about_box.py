@@ -71,8 +71,8 @@ def main():
                           if item["role"] == "label" and item["showing"]}
                 check("Pendly" in labels, "the name line reads Pendly (labels: %s)"
                       % sorted(labels))
-                check(any(name.endswith(" 1.0 ") for name in labels),
-                      "the version line ends in 1.0 with its blank")
+                check(any(name.endswith(" 1.0") for name in labels),
+                      "the version line ends in 1.0")
                 check(sum(1 for name in labels if "example.org" in name) == 2,
                       "both link lines are shown")
 

@@ -19,41 +19,21 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from harness import DesktopSession, wait_for  # noqa: E402
 from sound import SOUND_NAME  # noqa: E402
 from wine_prefix import (  # noqa: E402
-    SETUP_KEY, WINE, docked_icon, no_icon_left, open_menu_or_dead, stored_path, wine_on,
+    CAPTION, SETUP_KEY, WINE, docked_icon, no_icon_left, show_sound_field, stored_path, wine_on,
     windows_path, with_live_icon)
 
 EXE = os.environ["QUORLE_EXE"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
-CAPTION = "Kestum quorle Setup"
 NEW_PATH = "C:\\end-session.wav"
 STATES = ("never shown", "shown", "shown and hidden")
 
 
 def show_and_type_path(session, proc, icon):
-    """"Setup..." (the menu's first entry) shows the window; the new path goes into the
-    sound field of its Setup page. The window's geometry."""
-    open_menu_or_dead(session, icon, proc.pid,
-                      os.path.join(ARTIFACTS, "wine_end_session_menu.png"))
-    session.run(["xdotool", "key", "Down", "Return"], check=True)
-
-    def window():
-        for wid in session.visible_windows(proc.pid, CAPTION):
-            # Wine gives the menu, still closing, the window's name: skip it (it is the
-            # override-redirect one), or the path is typed beside the window.
-            if "Override Redirect State: yes" in session.run(["xwininfo", "-id", wid]).stdout:
-                continue
-            geometry = session.window_geometry(wid)
-            if geometry:
-                return geometry
-        return None
-    shown = wait_for(window, 10)
-    assert shown, "the window did not show"
-    # The first tab sits at the window's top left whatever the fonts make of the layout:
-    # a click there gives the tab bar the focus, Right turns to the Setup page and Tab
-    # enters its first field, the sound file's, all of which is selected and replaced.
-    x, y, _, _ = shown
-    session.click_at(x + 20, y + 20)
-    session.run(["xdotool", "key", "--delay", "100", "Right", "Tab", "ctrl+a"], check=True)
+    """The new path typed into the sound field of the window's Setup page; the window's
+    geometry."""
+    shown = show_sound_field(session, proc.pid, icon,
+                             os.path.join(ARTIFACTS, "wine_end_session_menu.png"))
+    session.run(["xdotool", "key", "ctrl+a"], check=True)
     session.run(["xdotool", "type", NEW_PATH], check=True)
     return shown
 

@@ -1,8 +1,13 @@
 #!/usr/bin/python3
-"""The Windows installer (CPack NSIS, per user) under wine: a silent install into a folder
-that no ANSI code page holds lays out bin\\quorle.exe, sounds\\ with the default sound and
-html\\welcome.html beside it, an uninstaller and a Start-menu entry that starts the program
-in bin\\; the silent uninstall removes them and leaves the user's settings in the registry."""
+"""The Windows installer (CPack NSIS, per user) under wine:
+- where a silent setup installs: a fresh one in the user's programs folder, an upgrade where
+  the last install went (a custom folder too), and /D= wherever it says;
+- a silent install into a folder that no ANSI code page holds lays out bin\\quorle.exe,
+  sounds\\ with the default sound and html\\welcome.html beside it, an uninstaller and a
+  Start-menu entry that starts the program in bin\\;
+- the uninstall entry's QuietUninstallString, run as a deployment tool runs it, ends with
+  exit code 0 once everything is removed, and leaves the user's settings in the registry;
+- the installer's own version resource."""
 
 import glob
 import os
@@ -12,13 +17,37 @@ import subprocess
 import sys
 import tempfile
 
-from wine_prefix import make_installer
+from wine_prefix import make_installer, registry_values, version_strings, wait_for
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
 BUILD = os.environ["QUORLE_BUILD_DIR"]
 SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
 SOUND_NAME = "33789__mirel__5-beep-c.wav"
+UNINSTALL_KEY = r"HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pendly"
+
+
+class Registry:
+    """registry_values() wants a session: its environment and a folder for the export."""
+
+    def __init__(self, env, folder):
+        self.env, self.dir = env, folder
+
+    def run(self, argv, **kwargs):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, **kwargs)
+
+
+def reg_value(registry, name):
+    """A REG_SZ value of the uninstall entry, unquoted; None without one."""
+    value = (registry_values(registry, UNINSTALL_KEY) or {}).get(name)
+    return None if value is None else value[1:-1].replace("\\\\", "\\").replace('\\"', '"')
+
+
+def unix(prefix, windows):
+    """The Unix path of a path on wine's drive C: or Z:."""
+    drive, path = windows[:2].upper(), windows[2:].replace("\\", "/")
+    assert drive in ("C:", "Z:"), windows
+    return os.path.join(prefix, "drive_c") + path if drive == "C:" else path
 
 
 def read_bytes(path):
@@ -42,8 +71,31 @@ def main():
     subprocess.run([WINESERVER, "-p"], check=True, **quiet)
     try:
         subprocess.run([WINE, "wineboot", "--init"], timeout=120, **quiet)
-        # No blank in it: wine would quote the argument, and NSIS reads /D= only unquoted.
+        # No blank in them: wine would quote the argument, and NSIS reads /D= only unquoted.
         target = os.path.join(work, "Pendly_J\u00f6rg_\u97f3")
+        other = os.path.join(work, "Other")
+        registry = Registry(env, work)
+        [users] = glob.glob(os.path.join(prefix, "drive_c", "users", "*", "AppData", "Local"))
+        default = os.path.join(users, "Programs", "Pendly")
+        cases = (
+            ("fresh", [], default),
+            ("into a custom folder", ["/D=Z:" + target.replace("/", "\\")], target),
+            ("upgrade from the custom folder", [], target),
+            ("/D= over it", ["/D=Z:" + other.replace("/", "\\")], other),
+        )
+        for case, args, folder in cases:
+            rc = subprocess.run([WINE, installer, "/S"] + args, timeout=120, **quiet).returncode
+            assert rc == 0, "%s: the installer ended with %d" % (case, rc)
+            assert os.path.isfile(os.path.join(folder, "bin", "quorle.exe")), \
+                "%s: not installed in %s" % (case, folder)
+            location = reg_value(registry, "InstallLocation")
+            assert location and os.path.realpath(unix(prefix, location)) == \
+                os.path.realpath(folder), "%s: InstallLocation %r" % (case, location)
+            print("%s: installed in %s" % (case, os.path.relpath(folder, work)))
+            if case == "fresh":
+                shutil.rmtree(default)  # the next ones must not come back here
+        assert not os.path.exists(default), "the upgrade went to the default folder too"
+        shutil.rmtree(other)
         rc = subprocess.run([WINE, installer, "/S", "/D=Z:" + target.replace("/", "\\")],
                             timeout=120, **quiet).returncode
         assert rc == 0, "the installer ended with %d" % rc
@@ -66,19 +118,28 @@ def main():
         # The user's settings, as the program stores them at exit.
         subprocess.run([WINE, "reg", "add", SETUP_KEY, "/v", "soundfilename", "/t", "REG_SZ",
                         "/d", "C:\\beep.wav", "/f"], check=True, **quiet)
-        # _?= runs the uninstaller in place, so it ends only when it is done.
-        rc = subprocess.run([WINE, os.path.join(target, "Uninstall.exe"), "/S",
-                             "_?=Z:" + target.replace("/", "\\")], timeout=120,
-                            **quiet).returncode
+        # As a deployment tool runs it: the exit code comes once everything is removed.
+        quiet_uninstall = reg_value(registry, "QuietUninstallString")
+        program, rest = re.match(r'"([^"]+)" (.*)', quiet_uninstall).groups()
+        rc = subprocess.run([WINE, program] + rest.split(" "), timeout=120, **quiet).returncode
         assert rc == 0, "the uninstaller ended with %d" % rc
         left = [os.path.relpath(os.path.join(d, f), target)
                 for d, _, files in os.walk(target) for f in files]
         assert left in ([], ["Uninstall.exe"]), "left behind: %s" % left
+        assert wait_for(lambda: not os.path.exists(target), 20, 0.2), \
+            "the folder stays: %s" % os.listdir(target)
+        assert registry_values(registry, UNINSTALL_KEY) is None, "the uninstall entry stays"
         assert not any(os.path.exists(l) for l in links), "the Start-menu entry is left"
         query = subprocess.run([WINE, "reg", "query", SETUP_KEY, "/v", "soundfilename"],
                                env=env, stdin=subprocess.DEVNULL, capture_output=True)
         assert b"C:\\beep.wav" in query.stdout, "the uninstaller removed the user's settings"
         print("uninstalled; the settings are kept")
+
+        identity = version_strings(installer)
+        print("installer version resource:", identity)
+        for name, value in (("ProductName", "Pendly"), ("CompanyName", "Kestum"),
+                            ("FileVersion", "1.0"), ("ProductVersion", "1.0")):
+            assert identity.get(name) == value, "installer %s: %r" % (name, identity.get(name))
     finally:
         subprocess.run([WINESERVER, "-k"], **quiet)
         shutil.rmtree(work, ignore_errors=True)

@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """The installer and the uninstaller with Pendly running, under wine on a private desktop:
 - the uninstall entry holds what "Apps & features" reads, with the right value types;
-- a silent install over a running copy ends it in order (it stores its sound path) and
-  replaces the program file; so does a silent uninstall, which removes everything;
-- a copy that does not end (a stopped process), a second setup while one runs and an
-  install folder that cannot be written each stop the setup with a message on standard
-  error and exit code 2, and leave the previous install as it was."""
+- a silent install over a running copy ends it in order (it stores its sound path),
+  replaces the program file and starts the program again, without arguments; a silent
+  uninstall ends it too and removes everything;
+- the uninstall entry's QuietUninstallString ends with the true exit code: 2 when a copy
+  does not end, 0 once everything is removed;
+- a copy that does not end (a stopped process, or one with a file dialog open), a second
+  setup while one runs and an install folder that cannot be written each stop the setup
+  with a message on standard error and exit code 2, and leave the previous install as it
+  was; the copy with the file dialog goes on running once the dialog is closed."""
 
 import os
 import shutil
@@ -19,18 +23,25 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from harness import DesktopSession, wait_for  # noqa: E402
 from sound import SOUND_NAME  # noqa: E402
 from wine_prefix import (  # noqa: E402
-    SETUP_KEY, WINE, docked_icon, make_installer, no_icon_left, read_bytes, reg_text,
-    registry_values, stored_path, wine_on, windows_path)
+    SETUP_KEY, WINE, docked_icon, make_installer, no_icon_left, open_menu_or_dead, read_bytes,
+    reg_text, registry_values, show_sound_field, stored_path, wine_on, windows_path,
+    with_live_icon)
 
 BUILD = os.environ["QUORLE_BUILD_DIR"]
+ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
 UNINSTALL_KEY = r"HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pendly"
 
 
 def run_setup(session, argv):
-    """Runs an installer or uninstaller; its exit code and standard error."""
-    out = subprocess.run([WINE] + argv, env=session.env, timeout=120, stdin=subprocess.DEVNULL,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    return out.returncode, out.stderr.decode("latin-1")
+    """Runs an installer or uninstaller; its exit code and standard error. The error goes
+    to a file: under wine a program the setup starts inherits its Unix standard error, and
+    a pipe would stay open while it runs."""
+    with tempfile.TemporaryFile() as err:
+        rc = subprocess.run([WINE] + argv, env=session.env, timeout=120,
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=err).returncode
+        err.seek(0)
+        return rc, err.read().decode("latin-1")
 
 
 def start_copy(session, target):
@@ -45,6 +56,24 @@ def start_copy(session, target):
     return proc
 
 
+def copies_running(session):
+    """The pids of quorle.exe processes in this wine prefix, with their command lines."""
+    found = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if ("WINEPREFIX=%s" % session.env["WINEPREFIX"]).encode() not in \
+                        f.read().split(b"\0"):
+                    continue
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                argv = [a.decode(errors="replace") for a in f.read().split(b"\0") if a]
+        except OSError:
+            continue
+        if argv and argv[0].lower().endswith("quorle.exe"):
+            found[int(pid)] = argv
+    return found
+
+
 def check_refused(session, argv, why, target, old_exe):
     rc, err = run_setup(session, argv)
     assert rc == 2, "%s: exit code %d" % (why, rc)
@@ -53,6 +82,37 @@ def check_refused(session, argv, why, target, old_exe):
         why + ": the installed program changed"
     assert registry_values(session, UNINSTALL_KEY), why + ": the uninstall entry is gone"
     print("%s: refused, %s" % (why, err.strip().splitlines()[0]))
+
+
+def file_dialog_outlasts_setup(session, target, install, old_exe):
+    """A copy whose file dialog is open does not end at the setup's request; the setup
+    gives up, and closing the dialog afterwards leaves the copy running."""
+    proc = start_copy(session, target)
+    icon = docked_icon(session)
+    screenshot = os.path.join(ARTIFACTS, "wine_setup_file_dialog.png")
+    show_sound_field(session, proc.pid, icon, screenshot)
+    before = set(session.visible_windows(proc.pid))
+    session.run(["xdotool", "key", "--delay", "100", "Tab", "space"], check=True)  # browse
+    dialogs = wait_for(lambda: set(session.visible_windows(proc.pid)) - before, 20, 0.2)
+    assert dialogs, "the file dialog did not open"
+    check_refused(session, install, "installer, file dialog open", target, old_exe)
+    assert proc.poll() is None, "the copy ended behind its file dialog"
+    [dialog] = dialogs
+    session.screenshot(os.path.join(ARTIFACTS, "wine_setup_file_dialog_open.png"))
+    session.run(["xdotool", "windowfocus", "--sync", dialog])
+    session.run(["xdotool", "key", "Escape"], check=True)
+    assert wait_for(lambda: not session.window_exists(dialog) or
+                    dialog not in session.visible_windows(proc.pid), 20, 0.2), \
+        "the file dialog did not close"
+    # The tray menu opens only once the event loop runs again, when a close request still
+    # pending would have ended the copy (and taken its icon).
+    assert session.window_geometry(icon), "the copy ended when its file dialog closed"
+    open_menu_or_dead(session, icon, proc.pid, screenshot)
+    session.run(["xdotool", "key", "Escape"], check=True)
+    assert proc.poll() is None, "the copy ended when its file dialog closed"
+    proc.terminate()
+    proc.wait(10)
+    print("installer, file dialog open: the copy runs on after the dialog closed")
 
 
 def main():
@@ -79,8 +139,9 @@ def main():
             "DisplayIcon": reg_text(windows_path(exe)),
             "InstallLocation": reg_text(windows_path(target)),
             "URLInfoAbout": reg_text("https://pendly.example.org/"),
-            "UninstallString": reg_text('"%s"' % uninstaller),
-            "QuietUninstallString": reg_text('"%s" /S' % uninstaller),
+            "UninstallString": reg_text('"%s" _?=%s' % (uninstaller, windows_path(target))),
+            "QuietUninstallString": reg_text('"%s" /S _?=%s' % (uninstaller,
+                                                                windows_path(target))),
             "NoModify": "dword:00000001",
             "NoRepair": "dword:00000001",
         }
@@ -107,7 +168,16 @@ def main():
         assert proc.wait(10) == 0, "the running copy did not end in order"
         assert stored_path(session) == default_sound, "the running copy stored no path"
         assert read_bytes(exe) == new_exe, "the program file was not replaced"
-        print("installed over a running copy: it ended and stored its path")
+        restarted = wait_for(lambda: copies_running(session), 30, 0.2)
+        assert restarted, "the setup did not start the program again"
+        [argv] = restarted.values()
+        assert len(argv) == 1, "started again with arguments: %r" % argv
+        docked_icon(session)
+        # taskkill without /f asks it to end, as the setup does.
+        session.run([WINE, "taskkill", "/im", "quorle.exe"], stdin=subprocess.DEVNULL)
+        assert wait_for(lambda: not copies_running(session), 15, 0.2), \
+            "the copy started again did not end at taskkill"
+        print("installed over a running copy: it ended, stored its path and was started again")
 
         # A copy that does not end: a stopped process holds the mutex.
         with open(exe, "ab") as f:
@@ -133,6 +203,9 @@ def main():
         finally:
             first.kill()
             first.wait()
+
+        with_live_icon(session,
+                       lambda: file_dialog_outlasts_setup(session, target, install, old_exe))
 
         # An install folder nobody may write (root included).
         locked = os.path.join(work, "locked")

@@ -5,6 +5,7 @@ sound server; the installer of a build; the docked icons; the registry."""
 import contextlib
 import glob
 import os
+import struct
 import subprocess
 import sys
 
@@ -14,6 +15,7 @@ from harness import wait_for  # noqa: E402
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
 SETUP_KEY = r"HKEY_CURRENT_USER\software\Kestum\quorle\Setup"
+CAPTION = "Kestum quorle Setup"  # the program's window
 QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 # Times a program is started, each in a new wine session, while its icon docks dead.
 STARTS = 3
@@ -58,6 +60,33 @@ def open_menu_or_dead(session, icon, pid, screenshot):
     except AssertionError as e:
         session.screenshot(screenshot)
         raise DeadIcon() from e
+
+
+def show_sound_field(session, pid, icon, screenshot):
+    """"Setup..." (the tray menu's first entry) shows the window; the keyboard focus goes
+    to the sound field of its Setup page. The window's geometry."""
+    open_menu_or_dead(session, icon, pid, screenshot)
+    session.run(["xdotool", "key", "Down", "Return"], check=True)
+
+    def window():
+        for wid in session.visible_windows(pid, CAPTION):
+            # Wine gives the menu, still closing, the window's name: skip it (it is the
+            # override-redirect one), or the keys go beside the window.
+            if "Override Redirect State: yes" in session.run(["xwininfo", "-id", wid]).stdout:
+                continue
+            geometry = session.window_geometry(wid)
+            if geometry:
+                return geometry
+        return None
+    shown = wait_for(window, 10)
+    assert shown, "the window did not show"
+    # The first tab sits at the window's top left whatever the fonts make of the layout:
+    # a click there gives the tab bar the focus, Right turns to the Setup page and Tab
+    # enters its first field, the sound file's.
+    x, y, _, _ = shown
+    session.click_at(x + 20, y + 20)
+    session.run(["xdotool", "key", "--delay", "100", "Right", "Tab"], check=True)
+    return shown
 
 
 def with_live_icon(session, run):
@@ -147,3 +176,39 @@ def stored_path(session):
     if not value.startswith('"'):
         return None
     return value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+
+
+def resource(exe, kind):
+    """The exe's resource of a numeric type (icoutils' wrestool): an icon group as an icon
+    file, anything else as it is stored."""
+    raw = [] if kind == 14 else ["--raw"]
+    out = subprocess.run(["wrestool", "-x"] + raw + ["-t", str(kind), exe], capture_output=True)
+    assert out.returncode == 0, out.stderr.decode(errors="replace")
+    return out.stdout
+
+
+def version_strings(exe):
+    """The string tables of the exe's version resource: name -> value."""
+    data = resource(exe, 16)
+    values = {}
+
+    def block(at):
+        length, value_length, kind = struct.unpack_from("<HHH", data, at)
+        end = data.index(b"\0\0", at + 6)
+        while (end - at - 6) % 2:
+            end = data.index(b"\0\0", end + 1)
+        key = data[at + 6:end].decode("utf-16-le")
+        value_at = (end + 2 + 3) & ~3
+        if kind == 1 and value_length:
+            # A string: its text up to the terminator (tools disagree on how to count it).
+            text = data[value_at:at + length]
+            values[key] = text.decode("utf-16-le", "replace").split("\0")[0]
+            return at + length
+        child = (value_at + value_length + 3) & ~3
+        while child < at + length:
+            child = (block(child) + 3) & ~3
+        return at + length
+
+    assert data, "no version resource"
+    block(0)
+    return values

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 #include <windows.h>
+// clang-format off
+#include <sddl.h>
+// clang-format on
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,36 @@ TEST_F(RegistryStoreTest, AKeyThatCannotBeCreatedIsAWriteError) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Failed to set data for value \"soundfilename\"");
     }
+}
+
+// An administrator's policy may leave the user a key to read but not to write.
+TEST_F(RegistryStoreTest, AReadOnlyKeyIsReadAndRefusesWrites) {
+    SetWide(L"soundfilename", REG_SZ, L"C:\\kept.wav");
+    const auto setAccess = [](const wchar_t* sddl) {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1,
+                                                                         &descriptor, nullptr));
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kWideSetup, 0, WRITE_DAC, &key), ERROR_SUCCESS);
+        EXPECT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor), ERROR_SUCCESS);
+        RegCloseKey(key);
+        LocalFree(descriptor);
+    };
+    setAccess(L"D:P(A;;KR;;;WD)");  // everyone may read, nobody may write
+    struct Writable {
+        decltype(setAccess)& set;
+        ~Writable() { set(L"D:P(A;;KA;;;WD)"); }  // so the key can be removed again
+    } writable{setAccess};
+
+    SettingsStore store(kKeyPath);
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "C:\\kept.wav");
+    try {
+        store.writeString("Setup", "soundfilename", "x.wav");
+        FAIL() << "no error for a key that cannot be written";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Failed to set data for value \"soundfilename\"");
+    }
+    EXPECT_EQ(GetRaw(L"soundfilename").data, std::wstring(L"C:\\kept.wav") + L'\0');
 }
 
 }  // namespace
