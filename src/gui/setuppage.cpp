@@ -34,3 +34,8 @@ SetupPage::SetupPage(FileNameEdit* soundEdit, Settings& settings, QWidget* paren
     layout->addWidget(new AlarmOptions(settings, this));
     layout->addStretch();
 }
+
+void SetupPage::addPresetEditor(QWidget* editor) {
+    auto* page = static_cast<QVBoxLayout*>(layout());
+    page->insertWidget(page->count() - 1, editor, 1);
+}

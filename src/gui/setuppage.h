@@ -13,6 +13,9 @@ public:
     // soundEdit moves onto the page.
     SetupPage(FileNameEdit* soundEdit, Settings& settings, QWidget* parent = nullptr);
 
+    // The presets' editor, below the sound; it moves onto the page.
+    void addPresetEditor(QWidget* editor);
+
 signals:
     void testSoundClicked();
 };
