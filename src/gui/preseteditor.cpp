@@ -1,6 +1,6 @@
 #include "gui/preseteditor.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,8 +52,8 @@ PresetEditor::PresetEditor(Settings& settings, QWidget* parent)
       problem_(new QLabel(this)),
       add_(makeButton(this, "presetAddButton", tr("Add"))),
       remove_(makeButton(this, "presetRemoveButton", tr("Remove"))),
-      up_(makeButton(this, "presetUpButton", tr("Move up"))),
-      down_(makeButton(this, "presetDownButton", tr("Move down"))) {
+      up_(makeButton(this, "presetUpButton", tr("Up"))),
+      down_(makeButton(this, "presetDownButton", tr("Down"))) {
     setObjectName(QStringLiteral("presetEditor"));
     list_->setObjectName(QStringLiteral("presetList"));
     list_->setAccessibleName(tr("Presets"));
@@ -73,23 +73,27 @@ PresetEditor::PresetEditor(Settings& settings, QWidget* parent)
     spanLabel->setBuddy(spanEdit_);
     spanEdit_->setAccessibleName(spanLabel->text());
 
-    auto* buttons = new QVBoxLayout;
+    // Compact, so that the page keeps the window's designed size: the list beside the
+    // fields, the buttons under both.
+    list_->setMinimumWidth(
+        list_->fontMetrics().horizontalAdvance(QStringLiteral("Tea (1 h 30 min)")));
+    auto* grid = new QGridLayout;
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(list_, 1, 0, 3, 1);
+    grid->addWidget(nameLabel, 1, 1);
+    grid->addWidget(nameEdit_, 1, 2);
+    grid->addWidget(spanLabel, 2, 1);
+    grid->addWidget(spanEdit_, 2, 2);
+    grid->addWidget(problem_, 3, 1, 1, 2, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {add_, remove_, up_, down_}) buttons->addWidget(b);
     buttons->addStretch();
-    auto* listRow = new QHBoxLayout;
-    listRow->addWidget(list_, 1);
-    listRow->addLayout(buttons);
-    auto* spanRow = new QHBoxLayout;
-    spanRow->addWidget(spanEdit_);
-    spanRow->addWidget(problem_, 1);
-    auto* fields = new QFormLayout;
-    fields->addRow(nameLabel, nameEdit_);
-    fields->addRow(spanLabel, spanRow);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(caption);
-    layout->addLayout(listRow);
-    layout->addLayout(fields);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this] {
         guarded([this] { storeEdit(); });
@@ -176,13 +180,14 @@ void PresetEditor::storeEdit() {
 }
 
 void PresetEditor::add() {
-    QString name;
-    int seconds = 0;
-    if (!readFields(name, seconds) || settings_.presets().size() >= Settings::kMaxPresets) return;
     auto presets = settings_.presets();
-    presets.push_back({name.toStdString(), seconds});
+    if (presets.size() >= Settings::kMaxPresets) return;
+    // A new entry to be named and timed in the fields.
+    presets.push_back({tr("New preset").toStdString(), 5 * 60});
     settings_.setPresets(std::move(presets));
     store(static_cast<int>(settings_.presets().size()) - 1);
+    nameEdit_->setFocus();
+    nameEdit_->selectAll();
 }
 
 void PresetEditor::remove() {

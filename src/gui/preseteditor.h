@@ -1,8 +1,8 @@
 #pragma once
 
 // The Setup page's list of presets: name and span of each, Add, Remove and reordering.
-// Every change that reads is stored at once; a span that does not read says why beside its
-// field and stores nothing.
+// Add appends "New preset" of 5 minutes; the fields edit the selected entry, stored when a
+// field is left; a span that does not read says why beside its field and stores nothing.
 
 #include <QWidget>
 
