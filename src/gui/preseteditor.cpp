@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/settings.h"
@@ -34,10 +34,11 @@ QString whyNot(SpanTextError error) {
     return PresetEditor::tr("Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.");
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
+// Tool buttons: as wide as their text, so that four fit beside the caption.
+QToolButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
+    button->setText(text);
     return button;
 }
 
@@ -73,27 +74,28 @@ PresetEditor::PresetEditor(Settings& settings, QWidget* parent)
     spanLabel->setBuddy(spanEdit_);
     spanEdit_->setAccessibleName(spanLabel->text());
 
-    // Compact, so that the page keeps the window's designed size: the list beside the
-    // fields, the buttons under both.
+    // Compact, so that the page keeps the window's designed size: the buttons beside the
+    // caption, the list beside the fields.
     list_->setMinimumWidth(
         list_->fontMetrics().horizontalAdvance(QStringLiteral("Tea (1 h 30 min)")));
+    auto* top = new QHBoxLayout;
+    top->addWidget(caption);
+    top->addStretch();
+    for (QToolButton* b : {add_, remove_, up_, down_}) top->addWidget(b);
     auto* grid = new QGridLayout;
-    grid->addWidget(caption, 0, 0);
-    grid->addWidget(list_, 1, 0, 3, 1);
-    grid->addWidget(nameLabel, 1, 1);
-    grid->addWidget(nameEdit_, 1, 2);
-    grid->addWidget(spanLabel, 2, 1);
-    grid->addWidget(spanEdit_, 2, 2);
-    grid->addWidget(problem_, 3, 1, 1, 2, Qt::AlignTop);
+    grid->addWidget(list_, 0, 0, 3, 1);
+    grid->addWidget(nameLabel, 0, 1);
+    grid->addWidget(nameEdit_, 0, 2);
+    grid->addWidget(spanLabel, 1, 1);
+    grid->addWidget(spanEdit_, 1, 2);
+    grid->addWidget(problem_, 2, 1, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {add_, remove_, up_, down_}) buttons->addWidget(b);
-    buttons->addStretch();
+    grid->setRowStretch(2, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
     layout->addLayout(grid, 1);
-    layout->addLayout(buttons);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this] {
         guarded([this] { storeEdit(); });
@@ -104,10 +106,10 @@ PresetEditor::PresetEditor(Settings& settings, QWidget* parent)
     for (QLineEdit* field : {nameEdit_, spanEdit_})
         connect(field, &QLineEdit::editingFinished, this,
                 [this] { guarded([this] { storeEdit(); }); });
-    connect(add_, &QPushButton::clicked, this, [this] { guarded([this] { add(); }); });
-    connect(remove_, &QPushButton::clicked, this, [this] { guarded([this] { remove(); }); });
-    connect(up_, &QPushButton::clicked, this, [this] { guarded([this] { move(-1); }); });
-    connect(down_, &QPushButton::clicked, this, [this] { guarded([this] { move(1); }); });
+    connect(add_, &QToolButton::clicked, this, [this] { guarded([this] { add(); }); });
+    connect(remove_, &QToolButton::clicked, this, [this] { guarded([this] { remove(); }); });
+    connect(up_, &QToolButton::clicked, this, [this] { guarded([this] { move(-1); }); });
+    connect(down_, &QToolButton::clicked, this, [this] { guarded([this] { move(1); }); });
     reload();
 }
 

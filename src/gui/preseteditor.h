@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
+class QToolButton;
 class Settings;
 
 class PresetEditor : public QWidget {
@@ -44,9 +44,9 @@ private:
     QLineEdit* nameEdit_;
     QLineEdit* spanEdit_;
     QLabel* problem_;
-    QPushButton* add_;
-    QPushButton* remove_;
-    QPushButton* up_;
-    QPushButton* down_;
+    QToolButton* add_;
+    QToolButton* remove_;
+    QToolButton* up_;
+    QToolButton* down_;
     bool unsaved_ = false;  // an edit shown but not stored yet
 };

@@ -760,6 +760,15 @@ TEST_F(MainWindowTest, NothingIsClippedAtAnyFontSizeOrScale) {
         QCoreApplication::processEvents();
         ExpectNothingClipped(*form);
     }
+    // The longest reason a span does not read fits beside the fields.
+    auto* span = Get<QLineEdit>("presetSpanEdit");
+    span->setText("3x");
+    emit span->textEdited(span->text());
+    QCoreApplication::processEvents();
+    const auto* problem = Get<QLabel>("presetProblem");
+    ASSERT_FALSE(problem->text().isEmpty());
+    EXPECT_GE(problem->height(), problem->heightForWidth(problem->width()));
+    EXPECT_TRUE(form->rect().contains(QRect(problem->mapTo(form, QPoint()), problem->size())));
 #ifdef Q_OS_LINUX
     // Windows' fallback for the digits' fonts is wider, and the window with it.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI") &&
@@ -964,7 +973,7 @@ TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
         field->selectAll();
         QTest::keyClicks(field, text);
     };
-    QTest::mouseClick(Get<QPushButton>("presetAddButton"), Qt::LeftButton);
+    QTest::mouseClick(Get<QToolButton>("presetAddButton"), Qt::LeftButton);
     EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"New preset", 300}}));
     type(name, "Tea");
     type(span, "3");
@@ -976,7 +985,7 @@ TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
     EXPECT_EQ(Stored()[0].seconds, 300);  // shown, stored when the field is left
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu"))[5], "Tea (3 min)");
 
-    QTest::mouseClick(Get<QPushButton>("presetAddButton"), Qt::LeftButton);
+    QTest::mouseClick(Get<QToolButton>("presetAddButton"), Qt::LeftButton);
     type(name, "Pizza");
     type(span, "12:00");
     emit name->editingFinished();
@@ -990,13 +999,13 @@ TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
     type(span, "1h");
     emit span->editingFinished();
     EXPECT_EQ(Stored()[1], (Settings::Preset{"Pizza", 3600}));
-    QTest::mouseClick(Get<QPushButton>("presetUpButton"), Qt::LeftButton);
+    QTest::mouseClick(Get<QToolButton>("presetUpButton"), Qt::LeftButton);
     EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"Pizza", 3600}, {"Tea", 180}}));
     EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")).mid(5, 2),
               (QStringList{"Pizza (1 h)", "Tea (3 min)"}));
 
     for (int i = 0; i < 2; ++i)
-        QTest::mouseClick(Get<QPushButton>("presetRemoveButton"), Qt::LeftButton);
+        QTest::mouseClick(Get<QToolButton>("presetRemoveButton"), Qt::LeftButton);
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), kMenuWithoutPresets);
     EXPECT_EQ(name->maxLength(), 40);
