@@ -365,6 +365,14 @@
         <source>Test sound...</source>
         <translation>Klang testen …</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Vorgaben …</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

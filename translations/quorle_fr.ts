@@ -365,6 +365,14 @@
         <source>Test sound...</source>
         <translation>Tester le son…</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Préréglages…</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

@@ -74,8 +74,7 @@ PresetEditor::PresetEditor(Settings& settings, QWidget* parent)
     spanLabel->setBuddy(spanEdit_);
     spanEdit_->setAccessibleName(spanLabel->text());
 
-    // Compact, so that the page keeps the window's designed size: the buttons beside the
-    // caption, the list beside the fields.
+    // Compact: the buttons beside the caption, the list beside the fields.
     list_->setMinimumWidth(
         list_->fontMetrics().horizontalAdvance(QStringLiteral("Tea (1 h 30 min)")));
     auto* top = new QHBoxLayout;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The Setup page's list of presets: name and span of each, Add, Remove and reordering.
-// Add appends "New preset" of 5 minutes; the fields edit the selected entry, stored when a
-// field is left; a span that does not read says why beside its field and stores nothing.
+// The list of presets, opened from the Setup page: name and span of each, Add, Remove and
+// reordering. Add appends "New preset" of 5 minutes; the fields edit the selected entry, stored
+// when a field is left; a span that does not read says why beside its field and stores nothing.
 
 #include <QWidget>
 

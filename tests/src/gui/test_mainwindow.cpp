@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -739,7 +740,13 @@ void ExpectNothingClipped(const QWidget& window) {
         if (!w->isVisible() ||
             !(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)))
             continue;
-        // A label needs its size hint; a button at least room for its text.
+        // A label needs its size hint, a wrapping one the height for its width; a button at
+        // least room for its text.
+        const auto* label = qobject_cast<const QLabel*>(w);
+        if (label && label->wordWrap()) {
+            EXPECT_GE(w->height(), w->heightForWidth(w->width())) << w->objectName().toStdString();
+            continue;
+        }
         const auto* button = qobject_cast<const QAbstractButton*>(w);
         const QSize hint = button ? QSize(w->fontMetrics().horizontalAdvance(button->text()) + 4,
                                           w->fontMetrics().height())
@@ -760,15 +767,20 @@ TEST_F(MainWindowTest, NothingIsClippedAtAnyFontSizeOrScale) {
         QCoreApplication::processEvents();
         ExpectNothingClipped(*form);
     }
-    // The longest reason a span does not read fits beside the fields.
+    // The presets' dialog, with the longest reason a span does not read beside the fields.
+    QTest::mouseClick(Get<QToolButton>("presetsButton"), Qt::LeftButton);
+    auto* dialog = Get<QDialog>("presetsDialog");
+    ASSERT_TRUE(dialog->isVisible());
     auto* span = Get<QLineEdit>("presetSpanEdit");
     span->setText("3x");
     emit span->textEdited(span->text());
     QCoreApplication::processEvents();
+    ExpectNothingClipped(*dialog);
     const auto* problem = Get<QLabel>("presetProblem");
     ASSERT_FALSE(problem->text().isEmpty());
     EXPECT_GE(problem->height(), problem->heightForWidth(problem->width()));
-    EXPECT_TRUE(form->rect().contains(QRect(problem->mapTo(form, QPoint()), problem->size())));
+    EXPECT_TRUE(dialog->rect().contains(QRect(problem->mapTo(dialog, QPoint()), problem->size())));
+    dialog->hide();
 #ifdef Q_OS_LINUX
     // Windows' fallback for the digits' fonts is wider, and the window with it.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI") &&
@@ -966,6 +978,8 @@ TEST_F(PresetsTest, APresetStartsItsSpanAnewFromEveryState) {
 
 TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
     Init();
+    form->show();
+    QTest::mouseClick(Get<QToolButton>("presetsButton"), Qt::LeftButton);
     auto* name = Get<QLineEdit>("presetNameEdit");
     auto* span = Get<QLineEdit>("presetSpanEdit");
     auto* problem = Get<QLabel>("presetProblem");
