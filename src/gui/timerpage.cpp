@@ -188,6 +188,8 @@ void TimerPage::changeEvent(QEvent* event) {
 void TimerPage::wheel(const Field& field, QWheelEvent* event) {
     // A notch is 120 units; finer wheels send parts of one, which add up to a step.
     constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    if (wheelField_ != &field) wheelRest_ = 0;  // a part turned over another field
+    wheelField_ = &field;
     const QPoint turn = event->angleDelta();
     wheelRest_ += turn.y() != 0 ? turn.y() : turn.x();
     for (; wheelRest_ >= kNotch; wheelRest_ -= kNotch) emit nudged(field.seconds);

@@ -44,7 +44,8 @@ private:
     };
     std::array<Field, 4> fields_;
     QRgb digitColour_ = qRgb(0, 0, 0);
-    int wheelRest_ = 0;  // a high-resolution wheel's turn short of a notch
+    int wheelRest_ = 0;  // a high-resolution wheel's turn short of a notch, over wheelField_
+    const Field* wheelField_ = nullptr;
 
     void applyDigitColour();
     void wheel(const Field& field, QWheelEvent* event);
