@@ -174,6 +174,26 @@
         <source>Timer is stopped!</source>
         <translation>Der Timer ist gestoppt!</translation>
     </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 T</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -246,6 +266,73 @@
     </message>
 </context>
 <context>
+    <name>PresetEditor</name>
+    <message>
+        <source>Type a span such as 3m, 1h30m or 25:00.</source>
+        <translation>Geben Sie eine Dauer ein, etwa 3m, 1h30m oder 25:00.</translation>
+    </message>
+    <message>
+        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
+        <translation>Mit Einheit: 5m oder 5s, oder als Uhrzeit wie 5:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Minuten und Sekunden nach einem Doppelpunkt gehen bis 59.</translation>
+    </message>
+    <message>
+        <source>The span must be longer than nothing.</source>
+        <translation>Die Dauer muss länger als null sein.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds.</source>
+        <translation>Das ist länger, als der Timer fassen kann.</translation>
+    </message>
+    <message>
+        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
+        <translation>Keine Dauer: schreiben Sie 3m, 1h30m, 90s, 25:00 oder 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>3m, 1h30m, 25:00</source>
+        <translation>3m, 1h30m, 25:00</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Geben Sie der Vorgabe einen Namen.</translation>
+    </message>
+    <message>
+        <source>New preset</source>
+        <translation>Neue Vorgabe</translation>
+    </message>
+</context>
+<context>
     <name>SetupDialog</name>
     <message>
         <source>Sound filename</source>
@@ -277,6 +364,14 @@
     <message>
         <source>Test sound...</source>
         <translation>Klang testen …</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Vorgaben …</translation>
     </message>
 </context>
 <context>
@@ -349,6 +444,10 @@ Beispiele:
     <message>
         <source>%1 seconds more would pass the longest span the timer holds</source>
         <translation>%1 Sekunden mehr überschreiten die längste Zeitspanne, die der Timer fassen kann</translation>
+    </message>
+    <message>
+        <source>There is no preset named &quot;%1&quot;</source>
+        <translation>Es gibt keine Vorgabe namens „%1“</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,26 @@
         <source>Timer is stopped!</source>
         <translation>Le minuteur est arrêté&#xa0;!</translation>
     </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -246,6 +266,73 @@
     </message>
 </context>
 <context>
+    <name>PresetEditor</name>
+    <message>
+        <source>Type a span such as 3m, 1h30m or 25:00.</source>
+        <translation>Saisissez une durée comme 3m, 1h30m ou 25:00.</translation>
+    </message>
+    <message>
+        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
+        <translation>Précisez l’unité : 5m ou 5s, ou une heure comme 5:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Après deux-points, minutes et secondes vont jusqu’à 59.</translation>
+    </message>
+    <message>
+        <source>The span must be longer than nothing.</source>
+        <translation>La durée doit être supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds.</source>
+        <translation>C’est plus long que ce que le minuteur peut contenir.</translation>
+    </message>
+    <message>
+        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
+        <translation>Durée illisible : écrivez 3m, 1h30m, 90s, 25:00 ou 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>3m, 1h30m, 25:00</source>
+        <translation>3m, 1h30m, 25:00</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Donnez un nom au préréglage.</translation>
+    </message>
+    <message>
+        <source>New preset</source>
+        <translation>Nouveau préréglage</translation>
+    </message>
+</context>
+<context>
     <name>SetupDialog</name>
     <message>
         <source>Sound filename</source>
@@ -277,6 +364,14 @@
     <message>
         <source>Test sound...</source>
         <translation>Tester le son…</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Préréglages…</translation>
     </message>
 </context>
 <context>
@@ -349,6 +444,10 @@ Exemples&#xa0;:
     <message>
         <source>%1 seconds more would pass the longest span the timer holds</source>
         <translation>%1 secondes de plus dépasseraient la plus longue durée que le minuteur peut compter</translation>
+    </message>
+    <message>
+        <source>There is no preset named &quot;%1&quot;</source>
+        <translation>Aucun préréglage ne s’appelle « %1 »</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,8 @@
 // Elsewhere each key path is one INI file under $XDG_CONFIG_HOME (~/.config when unset):
 // a leading "software\" is dropped and every "\" becomes a folder, so
 // "software\Kestum\quorle" is ~/.config/Kestum/quorle.conf and "Control Panel\Desktop" is
-// ~/.config/Control Panel/Desktop.conf; the section is an INI section. Writes replace the
+// ~/.config/Control Panel/Desktop.conf; the section is an INI section, and a section
+// "Presets\1" holds its values as "1\ident" in "[Presets]", as Qt keeps an array. Writes replace the
 // file atomically under a lock on its folder, so a killed writer or a second copy of the
 // program never leaves a broken file; a write waits for that lock while its holder is at
 // work (a minute at the most), and about two seconds for a holder that is stopped or stuck.

@@ -78,8 +78,10 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+// A section "Presets\1" is QSettings' group "Presets/1": "[Presets]" with "1\name=".
 QString KeyFor(const std::string& section, const std::string& ident) {
-    return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(ident);
+    return QString::fromStdString(section).replace(QLatin1Char('\\'), QLatin1Char('/')) +
+           QLatin1Char('/') + QString::fromStdString(ident);
 }
 
 bool IsUtf8(std::string_view bytes) {

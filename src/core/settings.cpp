@@ -64,6 +64,71 @@ void Settings::loadIconSize() {
     iconSize_ = std::clamp(toInt32(size), kMinIconSize, kMaxIconSize);
 }
 
+namespace {
+
+constexpr const char* kPresets = "Presets";
+
+// The array's entry number (from 1) as its own section, "Presets\1": a key of its own in
+// the registry, "1\name" in the INI file's [Presets].
+std::string presetSection(std::size_t number) {
+    return kPresets + ("\\"s + std::to_string(number));
+}
+
+// Characters, not bytes, of a UTF-8 name.
+std::size_t characterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+}  // namespace
+
+bool Settings::isValidPreset(const Preset& preset) {
+    const std::size_t length = characterCount(preset.name);
+    return length > 0 && length <= kMaxPresetName && preset.seconds > 0;
+}
+
+void Settings::loadPresets() {
+    // A store may claim any size; only so many entries are looked at.
+    constexpr std::int32_t kMaxLookedAt = 1000;
+    std::vector<Preset> presets;
+    storeAccess([&] {
+        SettingsStore store(kProgramKey);
+        // Anything unreadable, the size or an entry, reads as nothing there.
+        const auto read = [&store](auto&& access) {
+            try {
+                access();
+            } catch (const Error&) {
+            } catch (const SettingsStoreError&) {
+            }
+        };
+        std::int32_t size = 0;
+        read([&] { size = toInt32(store.readString(kPresets, "size", "0")); });
+        size = std::clamp(size, 0, kMaxLookedAt);
+        for (std::int32_t i = 1; i <= size && presets.size() < kMaxPresets; ++i) {
+            const std::string section = presetSection(static_cast<std::size_t>(i));
+            Preset preset;
+            read([&] {
+                preset.name = store.readString(section, "name", "");
+                preset.seconds = toInt32(store.readString(section, "seconds", ""));
+            });
+            if (isValidPreset(preset)) presets.push_back(std::move(preset));
+        }
+    });
+    presets_ = std::move(presets);
+}
+
+void Settings::savePresets() const {
+    storeAccess([this] {
+        SettingsStore store(kProgramKey);
+        for (std::size_t i = 0; i < presets_.size(); ++i) {
+            store.writeString(presetSection(i + 1), "name", presets_[i].name);
+            store.writeString(presetSection(i + 1), "seconds", std::to_string(presets_[i].seconds));
+        }
+        store.writeString(kPresets, "size", std::to_string(presets_.size()));
+    });
+}
+
 void Settings::loadAlarm() {
     const auto read = [](const char* ident) {
         try {

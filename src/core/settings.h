@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // How the alarm insists, from the Setup page: its message kept until dismissed, its sound
 // repeated every repeatSeconds (0: played once). Stored in the group "Alarm".
@@ -67,10 +68,30 @@ public:
     // ".." kept in the text; when no such file exists, the installed one (findDataFile).
     std::string defaultSoundPath() const;
 
+    // --- Presets: named spans the menus offer, kept as the array "Presets" ("size",
+    // "1\name", "1\seconds", ...). ---
+    struct Preset {
+        std::string name;          // UTF-8, 1..kMaxPresetName characters
+        std::int32_t seconds = 0;  // 1..the longest span the timer holds
+        friend bool operator==(const Preset&, const Preset&) = default;
+    };
+    static constexpr std::size_t kMaxPresets = 20;
+    static constexpr std::size_t kMaxPresetName = 40;
+    // Whether an entry may be kept: a name of the right length, a span the timer holds.
+    static bool isValidPreset(const Preset& preset);
+    // The stored entries in order; a broken one (no name, no or bad seconds) is skipped, and
+    // after kMaxPresets good ones the rest are. Errors as load's.
+    void loadPresets();
+    // Stores the entries as the array; throws as save.
+    void savePresets() const;
+    const std::vector<Preset>& presets() const { return presets_; }
+    void setPresets(std::vector<Preset> presets) { presets_ = std::move(presets); }
+
 private:
     std::string programFile_;
     std::string soundPath_;
     std::int32_t iconSize_ = kDefaultIconSize;
     AlarmChoices alarm_;
     bool alarmChanged_ = false;  // only a change is stored: a bad stored value stays as it is
+    std::vector<Preset> presets_;
 };

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "gui/hinttext.h"
+
 namespace {
 
 QAction* makeAction(QObject* parent, const char* name, const QString& text,
@@ -38,11 +40,33 @@ QMenu* Actions::createMenu(QWidget* parent) const {
     menu->addAction(setup);
     menu->addSeparator();
     menu->addActions({add1Minute, add10Minutes, add1Hour});
-    menu->addSeparator();
+    // The presets go before this separator; deleting an action takes it out of every menu.
+    QAction* afterPresets = menu->addSeparator();
+    const auto addPresets = [this, menu, afterPresets] {
+        for (QAction* action : presetActions_) menu->insertAction(afterPresets, action);
+    };
+    addPresets();
+    connect(this, &Actions::presetsReplaced, menu, addPresets);
     menu->addActions({pause, start});
     menu->addSeparator();
     menu->addActions({about, contents});
     menu->addSeparator();
     menu->addAction(quit);
     return menu;
+}
+
+void Actions::setPresets(const std::vector<Preset>& presets) {
+    for (QAction* action : presetActions_) delete action;
+    presetActions_.clear();
+    for (const Preset& preset : presets) {
+        const QByteArray name = "presetAction" + QByteArray::number(presetActions_.size() + 1);
+        QAction* action =
+            makeAction(this, name.constData(), presetText(preset.name, preset.seconds));
+        // A name's "&" is shown, not taken for a shortcut.
+        action->setText(action->text().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        const std::int32_t seconds = preset.seconds;
+        connect(action, &QAction::triggered, this, [this, seconds] { emit presetChosen(seconds); });
+        presetActions_.push_back(action);
+    }
+    emit presetsReplaced();
 }

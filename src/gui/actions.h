@@ -3,7 +3,11 @@
 // The program's commands, one QAction each, shared by the tray menu, the window's buttons
 // and its context menu, so that captions and availability agree everywhere.
 
+#include <cstdint>
+#include <vector>
+
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QMenu;
@@ -25,7 +29,24 @@ public:
     QAction* contents;
     QAction* quit;
 
-    // The tray's menu: Setup..., the three Set/add, Pause and Start, About... and
-    // Contents..., E&xit, in groups.
+    // The tray's menu: Setup..., the three Set/add and the presets after them, Pause and
+    // Start, About... and Contents..., E&xit, in groups. It follows setPresets.
     QMenu* createMenu(QWidget* parent) const;
+
+    struct Preset {
+        QString name;
+        std::int32_t seconds;
+    };
+    // The presets' commands, "Tea (3 min)" each, replacing the ones before.
+    void setPresets(const std::vector<Preset>& presets);
+    const std::vector<QAction*>& presetActions() const { return presetActions_; }
+
+signals:
+    // A preset's command was chosen.
+    void presetChosen(std::int32_t seconds);
+    // The presets' commands were replaced; the menus take the new ones.
+    void presetsReplaced();
+
+private:
+    std::vector<QAction*> presetActions_;
 };

@@ -1,6 +1,9 @@
 #include "gui/hinttext.h"
 
+#include <utility>
+
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "core/timetext.h"
 
@@ -18,6 +21,23 @@ QString spanText(std::int32_t seconds) {
     if (parts.days > 0)
         text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n days"), parts.days) + separator + text;
     return text;
+}
+
+QString shortSpanText(std::int32_t seconds) {
+    const SpanParts parts = splitSeconds(seconds);
+    const std::pair<std::int32_t, const char*> units[] = {
+        {parts.days, QT_TRANSLATE_NOOP("Countdown", "%1 d")},
+        {parts.hours, QT_TRANSLATE_NOOP("Countdown", "%1 h")},
+        {parts.minutes, QT_TRANSLATE_NOOP("Countdown", "%1 min")},
+        {parts.seconds, QT_TRANSLATE_NOOP("Countdown", "%1 s")}};
+    QStringList text;
+    for (const auto& [count, unit] : units)
+        if (count > 0) text << QCoreApplication::translate("Countdown", unit).arg(count);
+    return text.join(QLatin1Char(' '));
+}
+
+QString presetText(const QString& name, std::int32_t seconds) {
+    return QCoreApplication::translate("Countdown", "%1 (%2)").arg(name, shortSpanText(seconds));
 }
 
 QString hintText(const Hint& hint) {

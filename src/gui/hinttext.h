@@ -12,6 +12,12 @@
 // "1 days, 2 hours, 3 min, 4 sec": each unit above the seconds only when it is not 0.
 QString spanText(std::int32_t seconds);
 
+// "3 min", "1 h 30 min", "2 d 5 s": the units that are not 0, for a preset's menu entry.
+QString shortSpanText(std::int32_t seconds);
+
+// A preset as the menus show it: "Tea (3 min)".
+QString presetText(const QString& name, std::int32_t seconds);
+
 // The hint for the tray: the span, "<span> (paused)", "Timer is stopped!" or
 // "ALARM! Time is up!".
 QString hintText(const Hint& hint);

@@ -21,6 +21,7 @@
 #include "gui/caption.h"
 #include "gui/errors.h"
 #include "gui/filenameedit.h"
+#include "gui/preseteditor.h"
 #include "gui/settingsfield.h"
 #include "gui/setuppage.h"
 #include "gui/stopwatch.h"
@@ -82,6 +83,9 @@ void MainWindow::createWidgets() {
     pages_->setObjectName(QStringLiteral("pages"));
     timerPage_ = new TimerPage(actions_);
     setupPage_ = new SetupPage(soundEdit_, settings_);
+    auto* presets = new PresetEditor(settings_);
+    setupPage_->addPresetEditor(presets);
+    connect(presets, &PresetEditor::presetsEdited, this, &MainWindow::presetsEdited);
     soundEdit_->show();
     pages_->addTab(timerPage_, tr("Timer"));
     pages_->addTab(setupPage_, tr("Setup"));

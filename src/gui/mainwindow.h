@@ -55,6 +55,10 @@ public:
     // The program file, whose name the caption carries.
     std::string programFile;
 
+signals:
+    // The presets were edited on the Setup page (and stored).
+    void presetsEdited();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

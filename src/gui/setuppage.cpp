@@ -1,5 +1,8 @@
 #include "gui/setuppage.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -27,10 +30,31 @@ SetupPage::SetupPage(FileNameEdit* soundEdit, Settings& settings, QWidget* paren
     testSound->setAutoRaise(true);  // flat
     connect(testSound, &QToolButton::clicked, this, &SetupPage::testSoundClicked);
 
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(testSound);
+    buttons_->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(soundEdit);
-    layout->addWidget(testSound, 0, Qt::AlignLeft);
+    layout->addLayout(buttons_);
     layout->addWidget(new AlarmOptions(settings, this));
     layout->addStretch();
+}
+
+void SetupPage::addPresetEditor(QWidget* editor) {
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("presetsDialog"));
+    dialog->setWindowTitle(tr("Presets"));
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(close, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(editor, 1);
+    layout->addWidget(close);
+
+    auto* open = new QToolButton(this);
+    open->setObjectName(QStringLiteral("presetsButton"));
+    open->setText(tr("Presets..."));
+    open->setAutoRaise(true);  // flat, as "Test sound..."
+    connect(open, &QToolButton::clicked, dialog, &QDialog::open);
+    buttons_->insertWidget(1, open);
 }

@@ -45,6 +45,9 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
             [this] { guarded([this] { trayDoubleClicked(); }); });
     tray_->setVisible(true);
     window_->load();
+    guarded([&settings] { settings.loadPresets(); });
+    showPresets();
+    connect(window_.get(), &MainWindow::presetsEdited, this, &TimerApp::showPresets);
 
     // The alarm notification's actions, through the verbs of the menu's commands.
     connect(notification_, &AlarmNotification::restartRequested, this,
@@ -93,6 +96,9 @@ void TimerApp::connectActions() {
     on(actions_->add1Minute, [this] { model_->addAndStart(60); });
     on(actions_->add10Minutes, [this] { model_->addAndStart(600); });
     on(actions_->add1Hour, [this] { model_->addAndStart(3600); });
+    connect(actions_, &Actions::presetChosen, this, [this](std::int32_t seconds) {
+        guarded([this, seconds] { model_->startPreset(seconds); });
+    });
     on(actions_->start, [this] { model_->startCount(); });
     on(actions_->pause, [this] { model_->pause(); });
     on(actions_->reset, [this] { model_->reset(); });
@@ -108,6 +114,13 @@ void TimerApp::connectActions() {
     };
     connect(model_, &TimerModel::commandsChanged, this, enable);
     enable(model_->commands());
+}
+
+void TimerApp::showPresets() {
+    std::vector<Actions::Preset> presets;
+    for (const Settings::Preset& p : model_->presets())
+        presets.push_back({QString::fromStdString(p.name), p.seconds});
+    actions_->setPresets(presets);
 }
 
 void TimerApp::start(const std::vector<std::string>& arguments,

@@ -61,6 +61,8 @@ protected:
 
 private:
     void connectActions();
+    // The menus offer the presets as the settings hold them.
+    void showPresets();
     void showAlarmMessage(std::chrono::milliseconds timeout);
     void showBalloon(std::chrono::milliseconds timeout);
     void connectAlarm();

@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QStringList>
 #include <QVariantMap>
 
 #include "gui/errors.h"
@@ -39,36 +40,52 @@ class TimerAdaptor final : public QDBusAbstractAdaptor {
                 "    </property>\n"
                 "    <property name=\"State\" type=\"s\" access=\"read\"/>\n"
                 "    <property name=\"Deadline\" type=\"x\" access=\"read\"/>\n"
+                "    <property name=\"Presets\" type=\"as\" access=\"read\">\n"
+                "      <annotation name=\"org.freedesktop.DBus.Property.EmitsChangedSignal\" "
+                "value=\"false\"/>\n"
+                "    </property>\n"
                 "    <method name=\"Add\">\n"
                 "      <arg name=\"seconds\" type=\"u\" direction=\"in\"/>\n"
                 "    </method>\n"
                 "    <method name=\"Start\"/>\n"
                 "    <method name=\"Pause\"/>\n"
                 "    <method name=\"Reset\"/>\n"
+                "    <method name=\"StartPreset\">\n"
+                "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
                 "  </interface>\n")
     Q_PROPERTY(uint Remaining READ remaining)
     Q_PROPERTY(QString State READ state)
     Q_PROPERTY(qlonglong Deadline READ deadline)
+    Q_PROPERTY(QStringList Presets READ presets)
 public:
     explicit TimerAdaptor(TimerDBus* timer) : QDBusAbstractAdaptor(timer), timer_(timer) {}
 
     uint remaining() const { return timer_->remaining(); }
     QString state() const { return timer_->state(); }
     qlonglong deadline() const { return timer_->deadline(); }
+    QStringList presets() const { return timer_->presets(); }
 
 public slots:
     void Add(uint seconds, const QDBusMessage& message) {
-        const QString error = timer_->add(seconds);
-        if (error.isEmpty()) return;
-        message.setDelayedReply(true);
-        QDBusConnection::sessionBus().send(
-            message.createErrorReply(QDBusError::InvalidArgs, error));
+        refuseWith(timer_->add(seconds), message);
+    }
+    void StartPreset(const QString& name, const QDBusMessage& message) {
+        refuseWith(timer_->startPreset(name), message);
     }
     void Start() { timer_->start(); }
     void Pause() { timer_->pause(); }
     void Reset() { timer_->reset(); }
 
 private:
+    // A method's error as InvalidArgs; nothing for none.
+    static void refuseWith(const QString& error, const QDBusMessage& message) {
+        if (error.isEmpty()) return;
+        message.setDelayedReply(true);
+        QDBusConnection::sessionBus().send(
+            message.createErrorReply(QDBusError::InvalidArgs, error));
+    }
+
     TimerDBus* timer_;
 };
 
@@ -130,6 +147,22 @@ QString TimerDBus::add(uint seconds) {
     // What the Set/add commands do.
     guarded([this, seconds] { model_.addAndStart(seconds); });
     return {};
+}
+
+QStringList TimerDBus::presets() const {
+    QStringList names;
+    for (const Settings::Preset& p : model_.presets()) names << QString::fromStdString(p.name);
+    return names;
+}
+
+QString TimerDBus::startPreset(const QString& name) {
+    for (const Settings::Preset& p : model_.presets()) {
+        if (QString::fromStdString(p.name) != name) continue;
+        // What the preset's menu command does.
+        guarded([this, seconds = p.seconds] { model_.startPreset(seconds); });
+        return {};
+    }
+    return tr("There is no preset named \"%1\"").arg(name);
 }
 
 // As the commands of the menu: an unavailable command does nothing.

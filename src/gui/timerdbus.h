@@ -2,11 +2,13 @@
 
 // The timer on the session bus, for scripts, shortcuts and panel applets: the first
 // instance owns the application id's name and every one <app id>.instance<PID>, each with
-// the object /<app id as a path> and its interface <app id>.Timer (Add, Start, Pause, Reset;
-// State and Deadline announced with PropertiesChanged, Remaining read on demand).
+// the object /<app id as a path> and its interface <app id>.Timer (Add, Start, Pause, Reset,
+// StartPreset; State and Deadline announced with PropertiesChanged, Remaining and Presets
+// read on demand).
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class TimerModel;
 
@@ -25,12 +27,16 @@ public:
     uint remaining() const;
     QString state() const;
     qint64 deadline() const;
+    // The presets' names in order.
+    QStringList presets() const;
 
     // The methods; an error is an empty text, or the D-Bus error's message.
     QString add(uint seconds);
     void start();
     void pause();
     void reset();
+    // Starts the preset of that name anew; an unknown name changes nothing.
+    QString startPreset(const QString& name);
 
     static QString serviceName();
     static QString instanceName(qint64 pid);

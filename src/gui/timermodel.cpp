@@ -71,6 +71,12 @@ void TimerModel::restart() {
     command([&] { countdown_.restart(); });
 }
 void TimerModel::snooze() { addAndStart(kSnoozeSeconds); }
+void TimerModel::startPreset(std::int32_t seconds) {
+    run([&] {
+        countdown_.reset();
+        countdown_.addAndStart(seconds);
+    });
+}
 void TimerModel::nudge(double seconds) {
     command([&] { countdown_.nudge(seconds); });
 }

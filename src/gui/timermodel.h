@@ -17,9 +17,9 @@
 #include <QString>
 
 #include "core/countdown.h"
+#include "core/settings.h"
 
 class QTimer;
-class Settings;
 class WavPlayer;
 
 // Days, hours, minutes and seconds as the window's fields show them.
@@ -59,6 +59,10 @@ public:
     void restart();
     void snooze();
     void nudge(double seconds);
+    // A preset: its span anew, counting (reset, add, start).
+    void startPreset(std::int32_t seconds);
+    // The presets as loaded or last edited, for startPreset.
+    const std::vector<Settings::Preset>& presets() const { return settings_.presets(); }
     // Whether addAndStart(seconds) keeps the span within what the timer holds.
     bool fits(double seconds) const { return countdown_.fits(seconds); }
     // The user has seen the alarm (closed its message, opened the window): its sound is not

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "gui/actions.h"
 #include "gui/digitcolour.h"
@@ -93,8 +94,9 @@ TimerPage::TimerPage(const Actions& actions, QWidget* parent) : QWidget(parent) 
                                   "secondsMinusButton", tr("Seconds"), tr("seconds"), 1, 6}};
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const FieldNames& s = fields[i];
-        grid->addWidget(makeLabel(this, s.caption, s.text), 0, s.column);
         Field& f = fields_[i];
+        f.caption = makeLabel(this, s.caption, s.text);
+        grid->addWidget(f.caption, 0, s.column);
         f.digits = new DigitLabel(QStringLiteral("00"), this);
         f.digits->setObjectName(QString::fromLatin1(s.digits));
         f.digits->setAlignment(Qt::AlignCenter);
@@ -113,7 +115,8 @@ TimerPage::TimerPage(const Actions& actions, QWidget* parent) : QWidget(parent) 
         signs->addWidget(f.plus);
         signs->addWidget(f.minus);
         grid->addLayout(signs, 2, s.column);
-        for (QPushButton* b : {f.plus, f.minus}) b->installEventFilter(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.caption, f.digits, f.plus, f.minus})
+            w->installEventFilter(this);
     }
     // Days stand apart; the colons sit between hours, minutes and seconds.
     grid->setColumnMinimumWidth(1, 40);
@@ -182,7 +185,28 @@ void TimerPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void TimerPage::wheel(const Field& field, QWheelEvent* event) {
+    // A notch is 120 units; finer wheels send parts of one, which add up to a step.
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    if (wheelField_ != &field) wheelRest_ = 0;  // a part turned over another field
+    wheelField_ = &field;
+    const QPoint turn = event->angleDelta();
+    wheelRest_ += turn.y() != 0 ? turn.y() : turn.x();
+    for (; wheelRest_ >= kNotch; wheelRest_ -= kNotch) emit nudged(field.seconds);
+    for (; wheelRest_ <= -kNotch; wheelRest_ += kNotch) emit nudged(-field.seconds);
+    event->accept();
+}
+
 bool TimerPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        for (const Field& f : fields_) {
+            if (watched == f.caption || watched == f.digits || watched == f.plus ||
+                watched == f.minus) {
+                wheel(f, static_cast<QWheelEvent*>(event));
+                return true;
+            }
+        }
+    }
     // The +/- buttons act on the press of any mouse button, once per press; a quick second
     // press arrives as a double click and counts as a press too.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {

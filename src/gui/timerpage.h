@@ -12,6 +12,7 @@
 class Actions;
 class QLabel;
 class QPushButton;
+class QWheelEvent;
 
 class TimerPage : public QWidget {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
     void setDigitColour(QRgb colour);
 
 signals:
-    // A + or - button was pressed: add this many seconds (negative: take them away).
+    // A + or - button was pressed, or the wheel turned a notch over a field: add this many
+    // seconds (negative: take them away).
     void nudged(double seconds);
 
 protected:
@@ -33,6 +35,7 @@ protected:
 
 private:
     struct Field {
+        QLabel* caption;
         QLabel* digits;
         QPushButton* plus;
         QPushButton* minus;
@@ -41,6 +44,9 @@ private:
     };
     std::array<Field, 4> fields_;
     QRgb digitColour_ = qRgb(0, 0, 0);
+    int wheelRest_ = 0;  // a high-resolution wheel's turn short of a notch, over wheelField_
+    const Field* wheelField_ = nullptr;
 
     void applyDigitColour();
+    void wheel(const Field& field, QWheelEvent* event);
 };

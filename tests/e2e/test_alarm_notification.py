@@ -4,8 +4,8 @@
 On each kind of tray (and with none): the alarm's notification as the stand-in service
 records it, each of its actions ("Restart", "Snooze 5 min", a click on it), an action for
 an older notification (ignored). Then the org.example.pendly.Timer interface with good and
-bad arguments, its PropertiesChanged, two instances at once, a service without actions,
-and a program with no session bus at all."""
+bad arguments, its PropertiesChanged, the presets (StartPreset, Presets), two instances at
+once, a service without actions, and a program with no session bus at all."""
 
 import os
 import subprocess
@@ -261,6 +261,45 @@ class AlarmNotificationTest(unittest.TestCase):
             # Without the actions capability the notification carries none.
             sent = session.notifications.wait_for(1)
             self.assertEqual(sent[-1]["actions"], [])
+            self.assertIsNone(proc.poll())
+
+    def test_presets_on_the_bus(self):
+        with DesktopSession(tray="statusnotifier", notifications="plain") as session:
+            conf = os.path.join(session.env["HOME"], ".config", "Kestum", "quorle.conf")
+            os.makedirs(os.path.dirname(conf), exist_ok=True)
+            with open(conf, "w") as f:
+                f.write("[Presets]\nsize=3\n1\\name=Tea\n1\\seconds=180\n"
+                        "2\\name=Broken\n3\\name=Pizza\n3\\seconds=720\n")
+            proc, _ = self.start(session)
+            timer = TimerBus(session)
+            wait_for(lambda: session._bus_name_owned(NAME), 15)
+            xml = timer.call("Introspect", iface="org.freedesktop.DBus.Introspectable",
+                             reply="(s)")[0]
+            for part in ('method name="StartPreset"', 'arg name="name" type="s" direction="in"',
+                         'property name="Presets" type="as" access="read"'):
+                self.assertIn(part, xml)
+            self.assertEqual(timer.get("Presets"), ["Tea", "Pizza"])
+
+            # An unknown name changes nothing, a known one starts its span anew.
+            timer.call("Add", "(u)", (3600,))
+            for name in ("Coffee", "", "Broken", "tea"):
+                with self.subTest(name=name):
+                    with self.assertRaises(GLib.Error) as raised:
+                        timer.call("StartPreset", "(s)", (name,))
+                    self.assertEqual(Gio.DBusError.get_remote_error(raised.exception),
+                                     "org.freedesktop.DBus.Error.InvalidArgs")
+                    self.assertGreater(timer.get("Remaining"), 3500)
+            timer.call("StartPreset", "(s)", ("Pizza",))
+            self.assertEqual(timer.get("State"), "active")
+            self.assertIn(timer.get("Remaining"), (719, 720))
+            timer.call("Pause")
+            timer.call("StartPreset", "(s)", ("Tea",))
+            self.assertEqual(timer.get("State"), "active")
+            self.assertIn(timer.get("Remaining"), (179, 180))
+            with self.assertRaises(GLib.Error):
+                timer.call("Set", "(ssv)", (IFACE, "Presets", GLib.Variant("as", ["x"])),
+                           iface=PROPS)
+            self.assertEqual(timer.get("Presets"), ["Tea", "Pizza"])
             self.assertIsNone(proc.poll())
 
     def test_two_instances(self):

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -738,7 +740,13 @@ void ExpectNothingClipped(const QWidget& window) {
         if (!w->isVisible() ||
             !(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)))
             continue;
-        // A label needs its size hint; a button at least room for its text.
+        // A label needs its size hint, a wrapping one the height for its width; a button at
+        // least room for its text.
+        const auto* label = qobject_cast<const QLabel*>(w);
+        if (label && label->wordWrap()) {
+            EXPECT_GE(w->height(), w->heightForWidth(w->width())) << w->objectName().toStdString();
+            continue;
+        }
         const auto* button = qobject_cast<const QAbstractButton*>(w);
         const QSize hint = button ? QSize(w->fontMetrics().horizontalAdvance(button->text()) + 4,
                                           w->fontMetrics().height())
@@ -759,6 +767,20 @@ TEST_F(MainWindowTest, NothingIsClippedAtAnyFontSizeOrScale) {
         QCoreApplication::processEvents();
         ExpectNothingClipped(*form);
     }
+    // The presets' dialog, with the longest reason a span does not read beside the fields.
+    QTest::mouseClick(Get<QToolButton>("presetsButton"), Qt::LeftButton);
+    auto* dialog = Get<QDialog>("presetsDialog");
+    ASSERT_TRUE(dialog->isVisible());
+    auto* span = Get<QLineEdit>("presetSpanEdit");
+    span->setText("3x");
+    emit span->textEdited(span->text());
+    QCoreApplication::processEvents();
+    ExpectNothingClipped(*dialog);
+    const auto* problem = Get<QLabel>("presetProblem");
+    ASSERT_FALSE(problem->text().isEmpty());
+    EXPECT_GE(problem->height(), problem->heightForWidth(problem->width()));
+    EXPECT_TRUE(dialog->rect().contains(QRect(problem->mapTo(dialog, QPoint()), problem->size())));
+    dialog->hide();
 #ifdef Q_OS_LINUX
     // Windows' fallback for the digits' fonts is wider, and the window with it.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI") &&
@@ -855,6 +877,201 @@ TEST_F(MainWindowTest, TheWindowsContextMenuHoldsTheTrayMenusActions) {
                              plus->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(plus, &onPlus);
     EXPECT_FALSE(menu->isVisible());
+}
+
+}  // namespace
+
+// --- Presets and the wheel ------------------------------------------------------------
+
+namespace {
+
+// The captions of a menu's entries, separators as "-".
+QStringList Entries(const QMenu& menu) {
+    QStringList entries;
+    for (const QAction* a : menu.actions()) entries << (a->isSeparator() ? "-" : a->text());
+    return entries;
+}
+
+// Presets stored in a private configuration folder before the program starts.
+class PresetsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+    }
+    void Store(const QString& content) {
+        QDir().mkpath(dir.path() + "/Kestum");
+        QFile file(dir.path() + "/Kestum/quorle.conf");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+        file.close();
+        Make(true);
+    }
+    std::vector<Settings::Preset> Stored() const {
+        Settings fresh(programFilePath());
+        fresh.loadPresets();
+        return fresh.presets();
+    }
+    QTemporaryDir dir;
+    QByteArray previousConfig;
+};
+
+const QStringList kMenuWithoutPresets = {"Setup...",
+                                         "-",
+                                         "Set/add 1 min",
+                                         "Set/add 10 min",
+                                         "Set/add 1 hour",
+                                         "-",
+                                         "Pause",
+                                         "Start",
+                                         "-",
+                                         "About...",
+                                         "Contents...",
+                                         "-",
+                                         "E&xit"};
+
+TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
+    Init();
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), kMenuWithoutPresets);
+    EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), kMenuWithoutPresets);
+
+    Store(
+        "[Presets]\nsize=4\n1\\name=Tea\n1\\seconds=180\n2\\name=Broken\n2\\seconds=x\n"
+        "3\\name=Fish & chips\n3\\seconds=5400\n4\\name=Day\n4\\seconds=90061\n");
+    Init();
+    QStringList expected = kMenuWithoutPresets;
+    expected.insert(5, "Tea (3 min)");
+    expected.insert(6, "Fish && chips (1 h 30 min)");
+    expected.insert(7, "Day (1 d 1 h 1 min 1 s)");
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), expected);
+    EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), expected);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PresetsTest, APresetStartsItsSpanAnewFromEveryState) {
+    Store("[Presets]\nsize=1\n1\\name=Tea\n1\\seconds=180\n");
+    Init({"-m10"});
+    auto* tea = Get<QAction>("presetAction1");
+    ASSERT_NE(tea, nullptr);
+    tea->trigger();  // counting: replaced, not added to
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_DOUBLE_EQ(LeftSeconds(), 180);
+    Get<QAction>("pauseAction")->trigger();
+    tea->trigger();  // paused
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_DOUBLE_EQ(LeftSeconds(), 180);
+    Tick(180.2);
+    ASSERT_EQ(model().state(), CountdownState::Alarm);
+    tea->trigger();  // the alarm
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_EQ(Digits(), (QStringList{"0", "00", "03", "00"}));
+    Get<QAction>("resetAction")->trigger();
+    tea->trigger();  // stopped
+    EXPECT_DOUBLE_EQ(LeftSeconds(), 180);
+}
+
+TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
+    Init();
+    form->show();
+    QTest::mouseClick(Get<QToolButton>("presetsButton"), Qt::LeftButton);
+    auto* name = Get<QLineEdit>("presetNameEdit");
+    auto* span = Get<QLineEdit>("presetSpanEdit");
+    auto* problem = Get<QLabel>("presetProblem");
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    QTest::mouseClick(Get<QToolButton>("presetAddButton"), Qt::LeftButton);
+    EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"New preset", 300}}));
+    type(name, "Tea");
+    type(span, "3");
+    EXPECT_FALSE(problem->text().isEmpty());
+    emit span->editingFinished();
+    EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"New preset", 300}}));
+    type(span, "3m");
+    EXPECT_TRUE(problem->text().isEmpty());
+    EXPECT_EQ(Stored()[0].seconds, 300);  // shown, stored when the field is left
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu"))[5], "Tea (3 min)");
+
+    QTest::mouseClick(Get<QToolButton>("presetAddButton"), Qt::LeftButton);
+    type(name, "Pizza");
+    type(span, "12:00");
+    emit name->editingFinished();
+    EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"Tea", 180}, {"Pizza", 720}}));
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")).mid(5, 2),
+              (QStringList{"Tea (3 min)", "Pizza (12 min)"}));
+
+    // Pizza is selected: a span that does not read leaves it as it was.
+    type(span, "12:75");
+    EXPECT_FALSE(problem->text().isEmpty());
+    type(span, "1h");
+    emit span->editingFinished();
+    EXPECT_EQ(Stored()[1], (Settings::Preset{"Pizza", 3600}));
+    QTest::mouseClick(Get<QToolButton>("presetUpButton"), Qt::LeftButton);
+    EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"Pizza", 3600}, {"Tea", 180}}));
+    EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")).mid(5, 2),
+              (QStringList{"Pizza (1 h)", "Tea (3 min)"}));
+
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(Get<QToolButton>("presetRemoveButton"), Qt::LeftButton);
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), kMenuWithoutPresets);
+    EXPECT_EQ(name->maxLength(), 40);
+    EXPECT_TRUE(errors.empty());
+}
+
+void Wheel(QWidget* widget, int delta) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(MainWindowTest, TheWheelOverAFieldIsItsPlusAndMinus) {
+    const char* columns[] = {"days", "hours", "minutes", "seconds"};
+    for (int column = 0; column < 4; ++column) {
+        for (const char* part : {"Digits", "Caption", "PlusButton", "MinusButton"}) {
+            const QByteArray name = QByteArray(columns[column]) + part;
+            SCOPED_TRACE(name.constData());
+            Make(true);
+            Init();
+            QWidget* widget = Get<QWidget>(name.constData());
+            Wheel(widget, 120);
+            QStringList expected{"0", "00", "00", "00"};
+            expected[column] = column == 0 ? "1" : "01";
+            EXPECT_EQ(Digits(), expected);
+            EXPECT_EQ(model().state(), CountdownState::Inactive);  // as + does
+            Wheel(widget, 240);                                    // two notches at once
+            expected[column] = column == 0 ? "3" : "03";
+            EXPECT_EQ(Digits(), expected);
+            for (int part = 0; part < 3; ++part) Wheel(widget, -40);  // a fine wheel's notch
+            expected[column] = column == 0 ? "2" : "02";
+            EXPECT_EQ(Digits(), expected);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheWheelKeepsToTheLimitsOfPlusAndMinus) {
+    Init();
+    Wheel(Get<QWidget>("secondsDigits"), -120);
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_FALSE(Get<QAction>("startAction")->isEnabled());
+
+    Init({"-m1e999"});
+    Wheel(Get<QWidget>("daysDigits"), 120);
+    EXPECT_EQ(Digits(), (QStringList{"24855", "03", "14", "07"}));
+    EXPECT_EQ(model().state(), CountdownState::Active);
+
+    Init({"-m10"});  // as "-" on the hours: past nothing, the alarm
+    Wheel(Get<QWidget>("hoursCaption"), -120);
+    EXPECT_EQ(model().state(), CountdownState::Alarm);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
