@@ -198,15 +198,15 @@
 <context>
     <name>CountdownRecorder</name>
     <message>
-        <source>The countdown left by the last run cannot be read; the timer starts stopped.
+        <source>%1: the countdown left by the last run cannot be read; the timer starts stopped.
 </source>
-        <translation>Der Countdown des letzten Laufs ist nicht lesbar; der Timer startet gestoppt.
+        <translation>%1: der Countdown des letzten Laufs ist nicht lesbar; der Timer startet gestoppt.
 </translation>
     </message>
     <message>
-        <source>The countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
+        <source>%1: the countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
 </source>
-        <translation>Der Countdown des letzten Laufs ist negativ oder länger, als der Timer fasst; der Timer startet gestoppt.
+        <translation>%1: der Countdown des letzten Laufs ist negativ oder länger, als der Timer fasst; der Timer startet gestoppt.
 </translation>
     </message>
 </context>

@@ -198,15 +198,15 @@
 <context>
     <name>CountdownRecorder</name>
     <message>
-        <source>The countdown left by the last run cannot be read; the timer starts stopped.
+        <source>%1: the countdown left by the last run cannot be read; the timer starts stopped.
 </source>
-        <translation>Le décompte laissé par la dernière exécution est illisible&#xa0;; le minuteur démarre arrêté.
+        <translation>%1&#xa0;: le décompte laissé par la dernière exécution est illisible&#xa0;; le minuteur démarre arrêté.
 </translation>
     </message>
     <message>
-        <source>The countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
+        <source>%1: the countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
 </source>
-        <translation>Le décompte laissé par la dernière exécution est négatif ou plus long que ce que le minuteur peut tenir&#xa0;; le minuteur démarre arrêté.
+        <translation>%1&#xa0;: le décompte laissé par la dernière exécution est négatif ou plus long que ce que le minuteur peut tenir&#xa0;; le minuteur démarre arrêté.
 </translation>
     </message>
 </context>

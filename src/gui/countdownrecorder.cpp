@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
+
 #include "core/countdownrecord.h"
 #include "core/settings.h"
 #include "gui/errors.h"
@@ -27,20 +29,25 @@ void CountdownRecorder::resume(const std::string& record) {
     const Resumption resumption = resumeFrom(
         record, {clock_.now(), std::chrono::duration_cast<milliseconds>(clock_.wallNow()),
                  clock_.bootId()});
+    QString problem;
     switch (resumption.problem) {
         case Resumption::Problem::None:
             break;
         case Resumption::Problem::Unreadable:
-            std::fputs(qPrintable(tr("The countdown left by the last run cannot be read; the timer "
-                                     "starts stopped.\n")),
-                       stderr);
-            return;
+            problem =
+                tr("%1: the countdown left by the last run cannot be read; the timer "
+                   "starts stopped.\n");
+            break;
         case Resumption::Problem::OutOfRange:
-            std::fputs(
-                qPrintable(tr("The countdown left by the last run is negative or longer than "
-                              "the timer holds; the timer starts stopped.\n")),
-                stderr);
-            return;
+            problem =
+                tr("%1: the countdown left by the last run is negative or longer than the "
+                   "timer holds; the timer starts stopped.\n");
+            break;
+    }
+    if (!problem.isEmpty()) {
+        std::fputs(problem.arg(QCoreApplication::applicationName()).toLocal8Bit().constData(),
+                   stderr);
+        return;
     }
     switch (resumption.kind) {
         case Resumption::Kind::Stopped:
