@@ -35,6 +35,12 @@ class Run:
         assert self.proc.poll() is None, "quorle ended with %s" % self.proc.returncode
 
     def get(self, prop):
+        # Asked only of a running program: a call to a name nobody owns could start one.
+        owner = self.session.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                                  "--object-path", "/org/freedesktop/DBus", "--method",
+                                  "org.freedesktop.DBus.NameHasOwner", NAME], timeout=10)
+        if "true" not in owner.stdout:
+            return None
         out = self.session.run(["gdbus", "call", "--session", "--dest", NAME, "--object-path",
                                 PATH, "--method", "org.freedesktop.DBus.Properties.Get", IFACE,
                                 prop], timeout=10)
