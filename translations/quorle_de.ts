@@ -196,6 +196,21 @@
     </message>
 </context>
 <context>
+    <name>CountdownRecorder</name>
+    <message>
+        <source>%1: the countdown left by the last run cannot be read; the timer starts stopped.
+</source>
+        <translation>%1: der Countdown des letzten Laufs ist nicht lesbar; der Timer startet gestoppt.
+</translation>
+    </message>
+    <message>
+        <source>%1: the countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
+</source>
+        <translation>%1: der Countdown des letzten Laufs ist negativ oder länger, als der Timer fasst; der Timer startet gestoppt.
+</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -330,6 +345,13 @@
     <message>
         <source>New preset</source>
         <translation>Neue Vorgabe</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCheckBox</name>
+    <message>
+        <source>Resume a running countdown when %1 starts</source>
+        <translation>Laufenden Countdown beim Start von %1 fortsetzen</translation>
     </message>
 </context>
 <context>

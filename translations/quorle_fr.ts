@@ -196,6 +196,21 @@
     </message>
 </context>
 <context>
+    <name>CountdownRecorder</name>
+    <message>
+        <source>%1: the countdown left by the last run cannot be read; the timer starts stopped.
+</source>
+        <translation>%1&#xa0;: le décompte laissé par la dernière exécution est illisible&#xa0;; le minuteur démarre arrêté.
+</translation>
+    </message>
+    <message>
+        <source>%1: the countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
+</source>
+        <translation>%1&#xa0;: le décompte laissé par la dernière exécution est négatif ou plus long que ce que le minuteur peut tenir&#xa0;; le minuteur démarre arrêté.
+</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -330,6 +345,13 @@
     <message>
         <source>New preset</source>
         <translation>Nouveau préréglage</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCheckBox</name>
+    <message>
+        <source>Resume a running countdown when %1 starts</source>
+        <translation>Reprendre un décompte en cours au démarrage de %1</translation>
     </message>
 </context>
 <context>

@@ -40,3 +40,11 @@ std::int64_t processAgeMilliseconds() noexcept {
         return 0;
     }
 }
+
+std::string bootId() {
+    // The kernel's random id, made anew at each boot.
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    std::getline(in, id);
+    return id;
+}

@@ -10,3 +10,6 @@ std::int64_t bootClockMilliseconds() noexcept {
 }
 
 std::int64_t processAgeMilliseconds() noexcept { return 0; }
+
+// Windows names no boot; a countdown written down is picked up by the wall clock alone.
+std::string bootId() { return {}; }

@@ -28,6 +28,8 @@ std::chrono::microseconds Clock::wallNow() const {
         std::chrono::system_clock::now().time_since_epoch());
 }
 
+std::string Clock::bootId() const { return ::bootId(); }
+
 milliseconds SystemClock::now() const { return milliseconds(bootClockMilliseconds()); }
 
 Countdown::Countdown(const Clock& clock, CountdownOutputs& outputs)
@@ -127,6 +129,15 @@ void Countdown::restart() {
     remaining_ = started_;
     end_ = clock_.now() + started_;
     refresh(CountdownState::Active);
+}
+
+void Countdown::resume(milliseconds left, milliseconds started, bool counting) {
+    started_ = clampSpan(std::max(started, milliseconds(0)));
+    // A span is set, also one already over: Reset is available as at any alarm.
+    remaining_ = clampSpan(std::max(left, milliseconds(1)));
+    end_ = clock_.now() + clampSpan(std::max(left, milliseconds(0)));
+    paused_ = !counting && left > milliseconds(0);
+    refresh(counting ? CountdownState::Active : CountdownState::Inactive);
 }
 
 void Countdown::nudge(double seconds) {

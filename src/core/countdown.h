@@ -39,6 +39,9 @@ public:
     // The wall clock in microseconds since the Unix epoch, only to tell others when an end
     // falls; the countdown itself never reads it.
     virtual std::chrono::microseconds wallNow() const;
+    // Names this boot, so that a moment on now()'s clock written down can be told apart from
+    // one of another boot; "" where the system names none.
+    virtual std::string bootId() const;
 };
 
 // The system's clock since boot: setting the wall clock (by hand, or NTP at boot) neither
@@ -93,6 +96,9 @@ public:
     // with and what was added to it while it counted or stood paused. Does nothing when no
     // span was ever started.
     void restart();
+    // Picks up a countdown from an earlier run: counting with left to go, or paused with
+    // left; started is the span Restart counts again. Nothing left raises the alarm now.
+    void resume(std::chrono::milliseconds left, std::chrono::milliseconds started, bool counting);
     // The + and - buttons: adds (or takes away) and keeps the state.
     void nudge(double seconds);
     // The display's tick: refreshes while counting, raises the alarm at the end.
@@ -107,6 +113,8 @@ public:
     std::chrono::milliseconds remaining() const { return remaining_; }
     // The moment on the clock when the running span ends; it moves only with a verb.
     std::chrono::milliseconds end() const { return end_; }
+    // The span Restart counts again.
+    std::chrono::milliseconds started() const { return started_; }
 
 private:
     void add(double seconds);

@@ -173,3 +173,26 @@ void Settings::save() const {
         store.writeString("Alarm", "repeatseconds", std::to_string(alarm_.repeatSeconds));
     });
 }
+
+// --- Picking up the countdown at start ---
+
+void Settings::loadResume() {
+    resume_ = storeAccess([] {
+                  return SettingsStore(kProgramKey).readString("Timer", "resume", "false");
+              }) == "true";
+}
+
+void Settings::saveResume() const {
+    storeAccess([this] {
+        SettingsStore(kProgramKey).writeString("Timer", "resume", resume_ ? "true" : "false");
+    });
+}
+
+std::string Settings::loadCountdownRecord() const {
+    return storeAccess(
+        [] { return SettingsStore(kProgramKey).readString("Timer", "countdown", ""); });
+}
+
+void Settings::saveCountdownRecord(const std::string& record) const {
+    storeAccess([&] { SettingsStore(kProgramKey).writeString("Timer", "countdown", record); });
+}

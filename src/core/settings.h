@@ -61,6 +61,20 @@ public:
     const AlarmChoices& alarm() const { return alarm_; }
     void setAlarm(const AlarmChoices& alarm);
 
+    // --- Picking up the countdown at start (Timer/resume, Timer/countdown) ---
+    // Whether a start without a span picks up the countdown the last run left; off by
+    // default, and when the stored value is anything but "true".
+    bool resume() const { return resume_; }
+    void setResume(bool on) { resume_ = on; }
+    void loadResume();
+    // Stores the choice; throws "Failed to set data for value "resume"".
+    void saveResume() const;
+    // The countdown as last written down (countdownrecord.h), "" when none is.
+    std::string loadCountdownRecord() const;
+    // Replaces it in one piece; throws "Failed to set data for value "countdown"".
+    void saveCountdownRecord(const std::string& record) const;
+    // ---
+
     const std::string& programFile() const { return programFile_; }
     // "<folder of the program>/../sounds/" ("\" on Windows): where the default sound lies.
     std::string defaultSoundFolder() const;
@@ -94,4 +108,5 @@ private:
     AlarmChoices alarm_;
     bool alarmChanged_ = false;  // only a change is stored: a bad stored value stays as it is
     std::vector<Preset> presets_;
+    bool resume_ = false;
 };

@@ -22,6 +22,7 @@
 #include "gui/errors.h"
 #include "gui/filenameedit.h"
 #include "gui/preseteditor.h"
+#include "gui/resumecheckbox.h"
 #include "gui/settingsfield.h"
 #include "gui/setuppage.h"
 #include "gui/stopwatch.h"
@@ -93,6 +94,9 @@ void MainWindow::createWidgets() {
             [this](double seconds) { guarded([this, seconds] { model_.nudge(seconds); }); });
     connect(setupPage_, &SetupPage::testSoundClicked, this,
             [this] { guarded([this] { player_.play(settings_.soundPath()); }); });
+    auto* resume = new ResumeCheckBox(settings_);
+    setupPage_->addChoice(resume);
+    connect(resume, &ResumeCheckBox::choiceChanged, this, &MainWindow::resumeChoiceChanged);
 
     okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));

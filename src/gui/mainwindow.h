@@ -58,6 +58,8 @@ public:
 signals:
     // The presets were edited on the Setup page (and stored).
     void presetsEdited();
+    // The Setup page's choice to pick up a running countdown at start was turned.
+    void resumeChoiceChanged(bool on);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -58,3 +58,8 @@ void SetupPage::addPresetEditor(QWidget* editor) {
     connect(open, &QToolButton::clicked, dialog, &QDialog::open);
     buttons_->insertWidget(1, open);
 }
+
+void SetupPage::addChoice(QWidget* choice) {
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->insertWidget(box->count() - 1, choice);  // above the stretch
+}

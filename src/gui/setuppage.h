@@ -1,6 +1,7 @@
 #pragma once
 
-// The window's Setup page: the alarm sound's file, "Test sound..." and the alarm's choices.
+// The window's Setup page: the alarm sound's file, "Test sound...", the alarm's choices and
+// the choice to resume a countdown at start.
 
 #include <QWidget>
 
@@ -17,6 +18,8 @@ public:
     // The presets' editor, in a dialog that "Presets..." beside "Test sound..." opens: the
     // page has no room left at the window's designed size.
     void addPresetEditor(QWidget* editor);
+    // Puts a choice (a check box) on the page, below what is there.
+    void addChoice(QWidget* choice);
 
 signals:
     void testSoundClicked();

@@ -12,6 +12,7 @@
 #include "gui/actions.h"
 #include "gui/alarmnotification.h"
 #include "gui/caption.h"
+#include "gui/countdownrecorder.h"
 #include "gui/errors.h"
 #include "gui/mainwindow.h"
 #include "gui/timermodel.h"
@@ -21,7 +22,9 @@
 TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clock,
                    bool trayAvailable, QObject* parent)
     : QObject(parent),
+      settings_(settings),
       model_(new TimerModel(settings, player, clock, this)),
+      recorder_(new CountdownRecorder(*model_, settings, clock, this)),
       actions_(new Actions(this)),
       window_(std::make_unique<MainWindow>(*model_, *actions_, settings, player, trayAvailable)),
       tray_(new TrayIcon(window_->trayMenu(), this, trayAvailable)),
@@ -40,6 +43,8 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
                 tray_->drawStopwatch(settings.iconSize(), secondsLeft, dial);
             });
     connect(model_, &TimerModel::alarmRaised, this, &TimerApp::showAlarmMessage);
+    connect(window_.get(), &MainWindow::resumeChoiceChanged, recorder_,
+            [this](bool on) { guarded([this, on] { recorder_->choiceChanged(on); }); });
     connect(tray_, &TrayIcon::clicked, this, [this] { guarded([this] { trayClicked(); }); });
     connect(tray_, &TrayIcon::doubleClicked, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });
@@ -126,7 +131,15 @@ void TimerApp::showPresets() {
 void TimerApp::start(const std::vector<std::string>& arguments,
                      std::optional<std::chrono::milliseconds> launched) {
     aboutBox_ = std::make_unique<AboutBox>();
+    // The record is read before the start can write over it.
+    std::string record;
+    guarded([&] {
+        settings_.loadResume();
+        if (settings_.resume()) record = settings_.loadCountdownRecord();
+    });
     model_->start(arguments, launched);
+    if (settings_.resume() && model_->state() == CountdownState::Inactive)
+        guarded([&] { recorder_->resume(record); });
     // Without a tray nothing else would show that the program runs.
     if (!window_->trayAvailable()) window_->show();
 }

@@ -19,6 +19,7 @@ class AboutBox;
 class Actions;
 class AlarmNotification;
 class Clock;
+class CountdownRecorder;
 class MainWindow;
 class Settings;
 class TimerModel;
@@ -35,7 +36,8 @@ public:
     ~TimerApp() override;
 
     // Start-up once the windows exist: the about box, the cleared timer and the command
-    // line's span (counted from launched, when the program began). finish runs after the
+    // line's span (counted from launched, when the program began); without one, and with
+    // the choice on, the countdown the last run left. finish runs after the
     // event loop has ended.
     void start(const std::vector<std::string>& arguments,
                std::optional<std::chrono::milliseconds> launched = {});
@@ -67,7 +69,9 @@ private:
     void showBalloon(std::chrono::milliseconds timeout);
     void connectAlarm();
 
+    Settings& settings_;
     TimerModel* model_;
+    CountdownRecorder* recorder_;
     Actions* actions_;
     std::unique_ptr<MainWindow> window_;
     TrayIcon* tray_;

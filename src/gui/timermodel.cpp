@@ -80,6 +80,9 @@ void TimerModel::startPreset(std::int32_t seconds) {
 void TimerModel::nudge(double seconds) {
     command([&] { countdown_.nudge(seconds); });
 }
+void TimerModel::resume(milliseconds left, milliseconds started, bool counting) {
+    run([&] { countdown_.resume(left, started, counting); });
+}
 
 void TimerModel::tick() {
     // A tick moves no end: only its turn into the alarm changes the state and the deadline.

@@ -63,6 +63,8 @@ public:
     void startPreset(std::int32_t seconds);
     // The presets as loaded or last edited, for startPreset.
     const std::vector<Settings::Preset>& presets() const { return settings_.presets(); }
+    // Picks up a countdown from an earlier run (Countdown::resume).
+    void resume(std::chrono::milliseconds left, std::chrono::milliseconds started, bool counting);
     // Whether addAndStart(seconds) keeps the span within what the timer holds.
     bool fits(double seconds) const { return countdown_.fits(seconds); }
     // The user has seen the alarm (closed its message, opened the window): its sound is not

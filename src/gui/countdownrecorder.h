@@ -1,0 +1,41 @@
+#pragma once
+
+// Writes the countdown down in the settings at each change of its state while the choice
+// to pick it up at start is on, never on the tick, and picks it up at start. Each record
+// replaces the last in one piece under the store's lock: a kill, a power cut or a logout
+// loses nothing since the last change, and of two copies of the program the later change
+// wins.
+
+#include <string>
+
+#include <QObject>
+
+#include "core/countdownrecord.h"
+
+class Settings;
+class TimerModel;
+
+class CountdownRecorder : public QObject {
+    Q_OBJECT
+public:
+    CountdownRecorder(TimerModel& model, const Settings& settings, const Clock& clock,
+                      QObject* parent = nullptr);
+
+    // Start-up without a span: the countdown record (as read before the start, "" for none)
+    // goes on, stands paused or raises its alarm. One that cannot be used is named in one
+    // line on standard error and the timer stays stopped.
+    void resume(const std::string& record);
+    // The choice was turned on (the countdown is written down now) or off (the record is
+    // emptied, so that no later start picks up an old one).
+    void choiceChanged(bool on);
+
+private:
+    // Writes the countdown as it is now, unless that was the last thing written.
+    void record();
+
+    TimerModel& model_;
+    const Settings& settings_;
+    const Clock& clock_;
+    std::string written_;  // what was last written, "" when unknown
+    CountdownRecord::Kind writtenKind_ = CountdownRecord::Kind::Stopped;
+};

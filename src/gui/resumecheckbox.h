@@ -1,0 +1,18 @@
+#pragma once
+
+// The Setup page's choice to pick up a running countdown at start, bound to the setting and
+// stored as soon as it is turned.
+
+#include <QCheckBox>
+
+class Settings;
+
+class ResumeCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit ResumeCheckBox(Settings& settings, QWidget* parent = nullptr);
+
+signals:
+    // The choice was turned and stored.
+    void choiceChanged(bool on);
+};

@@ -1,0 +1,164 @@
+// The countdown written down by a running program and picked up by the next, with the real
+// settings store in a private folder.
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "core/wavsound.h"
+#include "fake_clock.h"
+#include "gui/caption.h"
+#include "gui/errors.h"
+#include "gui/mainwindow.h"
+#include "gui/timerapp.h"
+#include "gui/timermodel.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "quorle";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        auto* a = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    return *instance;
+}
+
+class CountdownRecorderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        ASSERT_TRUE(config.isValid());
+        setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+        previousReporter =
+            setErrorReporter([this](const QString& m) { errors.push_back(m.toStdString()); });
+    }
+    void TearDown() override {
+        shell.reset();
+        setErrorReporter(previousReporter);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+    // A run of the program: a new shell on the same store, started with arguments.
+    void Launch(std::vector<std::string> arguments = {}) {
+        shell.reset();
+        shell = std::make_unique<TimerApp>(settings, player, clock);
+        shell->start(arguments);
+    }
+    TimerModel& model() { return shell->model(); }
+    QCheckBox* Choice() {
+        shell->window().createWidgets();
+        return shell->window().findChild<QCheckBox*>(QStringLiteral("resumeCheckBox"));
+    }
+    std::string Record() const { return settings.loadCountdownRecord(); }
+    // The settings file's inode: the store replaces the file at each write.
+    ino_t FileIdentity() const {
+        struct stat st {};
+        const QByteArray path =
+            (config.path() + QStringLiteral("/Kestum/quorle.conf")).toLocal8Bit();
+        return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
+    }
+    void Tick(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.2) {
+            clock.Advance(0.2);
+            if (model().state() == CountdownState::Active) model().tick();
+        }
+    }
+
+    QApplication& application = app();  // first: the program's path comes from it
+    QTemporaryDir config;
+    FakeClock clock;
+    Settings settings{programFilePath()};
+    const WavPlayer player;
+    std::unique_ptr<TimerApp> shell;
+    std::vector<std::string> errors;
+    ErrorReporter previousReporter;
+};
+
+TEST_F(CountdownRecorderTest, TheChoiceIsOffByDefaultAndNothingIsWrittenThen) {
+    Launch({"-m5"});
+    EXPECT_FALSE(Choice()->isChecked());
+    model().pause();
+    EXPECT_EQ(Record(), "");
+    // A record there is not picked up either.
+    settings.saveCountdownRecord("paused left=60000 started=60000");
+    Launch();
+    EXPECT_EQ(model().state(), CountdownState::Inactive);
+    EXPECT_LE(model().countdown().remaining(), 0ms);
+}
+
+TEST_F(CountdownRecorderTest, TurningTheChoiceStoresItAndWritesTheCountdownAtOnce) {
+    Launch({"-m5"});
+    Choice()->setChecked(true);
+    EXPECT_EQ(settings.loadCountdownRecord().rfind("running ", 0), 0u) << Record();
+    Settings fresh{programFilePath()};
+    fresh.loadResume();
+    EXPECT_TRUE(fresh.resume());
+    // Off forgets the record, so that turning it on later picks up no old countdown.
+    Choice()->setChecked(false);
+    EXPECT_EQ(Record(), "");
+    fresh.loadResume();
+    EXPECT_FALSE(fresh.resume());
+}
+
+TEST_F(CountdownRecorderTest, EachChangeIsWrittenNeverATickAndTheNextRunPicksItUp) {
+    Launch();
+    Choice()->setChecked(true);
+    model().addAndStart(600);
+    const std::string running = Record();
+    EXPECT_EQ(running.rfind("running ", 0), 0u) << running;
+    const ino_t written = FileIdentity();
+    Tick(30);
+    EXPECT_EQ(FileIdentity(), written);  // the tick writes nothing
+
+    // Another run in the same boot a minute on, after a crash: it goes on.
+    clock.Advance(60);
+    Launch();
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_EQ(model().countdown().remaining(), 510s);
+
+    // Paused, then + while paused: the new span is written down.
+    model().pause();
+    model().nudge(60);
+    EXPECT_EQ(Record(), "paused left=570000 started=660000");
+    clock.Advance(3600);
+    Launch();
+    EXPECT_EQ(model().state(), CountdownState::Inactive);
+    EXPECT_EQ(model().countdown().remaining(), 570s);
+
+    // A start with a span begins anew, and is written down.
+    Launch({"-s30"});
+    EXPECT_EQ(model().countdown().remaining(), 30s);
+    EXPECT_EQ(Record().rfind("running ", 0), 0u) << Record();
+
+    // Its end passes while no run is there: the next one rings at once, and writes the alarm
+    // down so that the run after it does not ring again.
+    clock.Advance(45);
+    std::vector<std::chrono::milliseconds> alarms;
+    shell.reset();
+    shell = std::make_unique<TimerApp>(settings, player, clock);
+    QObject::connect(&model(), &TimerModel::alarmRaised,
+                     [&](std::chrono::milliseconds timeout) { alarms.push_back(timeout); });
+    shell->start({});
+    EXPECT_EQ(model().state(), CountdownState::Alarm);
+    EXPECT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(Record().rfind("alarm ", 0), 0u) << Record();
+    Launch();
+    EXPECT_EQ(model().state(), CountdownState::Inactive);
+}
+
+}  // namespace
