@@ -22,22 +22,13 @@
 #include "gui/mainwindow.h"
 #include "gui/timerapp.h"
 #include "gui/timermodel.h"
+#include "widget_app.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "quorle";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        return a;
-    }();
-    return *instance;
-}
+QApplication& app() { return WidgetApplication(); }
 
 class CountdownRecorderTest : public testing::Test {
 protected:

@@ -36,20 +36,11 @@
 #include "gui/timerapp.h"
 #include "gui/timermodel.h"
 #include "gui/trayicon.h"
+#include "widget_app.h"
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "quorle";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        return a;
-    }();
-    return *instance;
-}
+QApplication& app() { return WidgetApplication(); }
 
 class MainWindowTest : public testing::Test {
 protected:
