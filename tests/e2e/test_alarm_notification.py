@@ -141,9 +141,13 @@ class AlarmNotificationTest(unittest.TestCase):
                 self.assertIn(timer.get("Remaining"), (299, 300))
                 self.assertEqual(len(session.notifications.sent()), 2)
 
-                # A click on the notification opens the window.
+                # A click on the next alarm's notification opens the window (the second
+                # one has acted already).
                 self.assertFalse(session.visible_windows(name=CAPTION) and tray != "none")
-                session.notifications.invoke(second["id"], "default")
+                timer.call("Reset")
+                timer.call("Add", "(u)", (1,))
+                third = session.notifications.wait_for(3)[2]
+                session.notifications.invoke(third["id"], "default")
                 self.assertTrue(wait_for(lambda: session.visible_windows(name=CAPTION), 10),
                                 "no window")
                 self.assertIsNone(proc.poll())
