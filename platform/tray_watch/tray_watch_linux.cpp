@@ -1,15 +1,22 @@
 // Linux: the XEmbed tray is whoever owns the manager selection _NET_SYSTEM_TRAY_S<screen>;
 // XFixes reports each change of its owner. The StatusNotifier tray is the watcher's name on
-// the session bus. Both are events, so nothing polls and an idle program stays idle.
+// the session bus, but a watcher alone shows nothing: it counts while a host (the panel
+// that draws the items) is registered with it, and only once it has taken this process's
+// item within a few seconds. Everything is events, so an idle program stays idle.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QTimer>
 #include <xcb/xcb.h>
@@ -20,12 +27,21 @@
 namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int kCallTimeoutMs = 1000;
+// How long a watcher with a host may take to list this process's item.
+constexpr int kItemTimeoutMs = 3000;
 
 class LinuxTrayWatch final : public TrayWatch, private QAbstractNativeEventFilter {
+    Q_OBJECT
 public:
-    explicit LinuxTrayWatch(QObject* parent) : TrayWatch(parent), settle_(new QTimer(this)) {
+    explicit LinuxTrayWatch(QObject* parent)
+        : TrayWatch(parent), settle_(new QTimer(this)), itemDue_(new QTimer(this)) {
         settle_->setSingleShot(true);
         settle_->setInterval(0);
+        itemDue_->setSingleShot(true);
+        itemDue_->setInterval(kItemTimeoutMs);
+        connect(itemDue_, &QTimer::timeout, this, [this] { checkItems(true); });
         connect(settle_, &QTimer::timeout, this, [this] {
             settleProtocol();
             emit changed(available());
@@ -45,17 +61,21 @@ public:
             case Protocol::XEmbed:
                 return xembedOwner_ != XCB_NONE;
             case Protocol::StatusNotifier:
-                return watcherRegistered_;
+                return statusNotifierShows();
             case Protocol::Unsettled:
                 break;
         }
-        return xembedOwner_ != XCB_NONE || watcherRegistered_;
+        return xembedOwner_ != XCB_NONE || statusNotifierShows();
     }
 
 private:
+    bool statusNotifierShows() const {
+        return watcherRegistered_ && hostRegistered_ && item_ != Item::Refused;
+    }
+
     void settleProtocol() {
         if (protocol_ != Protocol::Unsettled) return;
-        if (watcherRegistered_) {
+        if (watcherRegistered_ && hostRegistered_) {
             protocol_ = Protocol::StatusNotifier;
         } else if (xembedOwner_ != XCB_NONE) {
             protocol_ = Protocol::XEmbed;
@@ -127,22 +147,110 @@ private:
         connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
                 [this](const QString&, const QString&, const QString& newOwner) {
                     watcherRegistered_ = !newOwner.isEmpty();
+                    hostRegistered_ = false;
+                    item_ = Item::Awaited;
+                    itemDue_->stop();
+                    if (watcherRegistered_) askHost();
                     settle_->start();
                 });
-        // The bus daemon answers at once; a second is the most a hung bus may cost.
+        for (const char* signal :
+             {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+            bus.connect(kWatcherService, kWatcherPath, kWatcherService, QLatin1String(signal), this,
+                        SLOT(askHost()));
+        bus.connect(kWatcherService, kWatcherPath, kWatcherService,
+                    QStringLiteral("StatusNotifierItemRegistered"), this,
+                    SLOT(itemRegistered(QString)));
+        // The bus daemon and a working watcher answer at once; a second each is the most a
+        // hung one may cost at start.
         const QDBusMessage reply = bus.call(
             QDBusMessage::createMethodCall(
                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"))
                 << kWatcherService,
-            QDBus::Block, 1000);
+            QDBus::Block, kCallTimeoutMs);
         watcherRegistered_ = reply.type() == QDBusMessage::ReplyMessage &&
                              !reply.arguments().isEmpty() && reply.arguments().first().toBool();
+        if (!watcherRegistered_) return;
+        const QDBusMessage host = bus.call(hostQuestion(), QDBus::Block, kCallTimeoutMs);
+        hostRegistered_ = host.type() == QDBusMessage::ReplyMessage &&
+                          !host.arguments().isEmpty() &&
+                          host.arguments().first().value<QDBusVariant>().variant().toBool();
+        if (hostRegistered_) itemDue_->start();
+    }
+
+    static QDBusMessage property(const QString& name) {
+        return QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
+                                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                                              QStringLiteral("Get"))
+               << kWatcherService << name;
+    }
+    static QDBusMessage hostQuestion() {
+        return property(QStringLiteral("IsStatusNotifierHostRegistered"));
+    }
+
+    // An entry of the watcher's list is this process's item (Qt names it after the pid).
+    static bool ours(const QString& entry) {
+        return entry.startsWith(QStringLiteral("org.kde.StatusNotifierItem-%1-")
+                                    .arg(QCoreApplication::applicationPid()));
+    }
+
+private slots:
+    void askHost() {
+        auto* call = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(hostQuestion(), kCallTimeoutMs), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* c) {
+            c->deleteLater();
+            const QDBusPendingReply<QDBusVariant> reply = *c;
+            const bool host = reply.isValid() && reply.value().variant().toBool();
+            if (host == hostRegistered_) return;
+            hostRegistered_ = host;
+            item_ = Item::Awaited;
+            if (host) itemDue_->start();
+            settle_->start();
+        });
+    }
+
+    void itemRegistered(const QString& entry) {
+        if (!ours(entry) || item_ == Item::Taken) return;
+        const bool wasRefused = item_ == Item::Refused;
+        item_ = Item::Taken;
+        itemDue_->stop();
+        if (wasRefused) settle_->start();
+    }
+
+private:
+    // Once the time is up (or a watcher that said nothing is asked again), the watcher's
+    // list decides whether the item was taken.
+    void checkItems(bool final) {
+        auto* call = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(
+                property(QStringLiteral("RegisteredStatusNotifierItems")), kCallTimeoutMs),
+            this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this, final](QDBusPendingCallWatcher* c) {
+                    c->deleteLater();
+                    const QDBusPendingReply<QDBusVariant> reply = *c;
+                    const QStringList items =
+                        reply.isValid() ? reply.value().variant().toStringList() : QStringList();
+                    if (std::any_of(items.begin(), items.end(), ours)) {
+                        itemRegistered(*std::find_if(items.begin(), items.end(), ours));
+                    } else if (final && item_ == Item::Awaited) {
+                        item_ = Item::Refused;
+                        settle_->start();
+                    }
+                });
     }
 
     enum class Protocol { Unsettled, XEmbed, StatusNotifier };
 
+    // Whether the watcher took this process's item: awaited at first, refused when it was
+    // not in its list in time.
+    enum class Item { Awaited, Taken, Refused };
+
     QTimer* settle_;
+    QTimer* itemDue_;
+    Item item_ = Item::Awaited;
+    bool hostRegistered_ = false;
     Protocol protocol_ = Protocol::Unsettled;
     int xfixesEvent_ = -1;
     xcb_atom_t selection_ = XCB_NONE;
@@ -155,3 +263,5 @@ private:
 std::unique_ptr<TrayWatch> TrayWatch::create(QObject* parent) {
     return std::make_unique<LinuxTrayWatch>(parent);
 }
+
+#include "tray_watch_linux.moc"
