@@ -205,6 +205,19 @@ class DesktopSession:
             self._wait(lambda: not self.host.watcher_ready(), "the watcher to go")
         self.tray_proc = None
 
+    def restart_bus(self):
+        """Kills the session bus (as a crashing daemon) and starts a new one at the same
+        address; everything on the old one has lost its connection."""
+        old = next(p for n, p in self.procs if n == "dbus")
+        old.kill()
+        old.wait(10)
+        self.procs = [(n, p) for n, p in self.procs if p is not old]
+        bus = self.env["DBUS_SESSION_BUS_ADDRESS"].split("=", 1)[1]
+        os.unlink(bus)
+        dbus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
+                                    "--address=unix:path=" + bus])
+        self._wait(lambda: os.path.exists(bus), "the session bus", proc=dbus)
+
     # -- programs in the session ---------------------------------------------------
     def popen(self, argv, extra_env=None, **kwargs):
         env = dict(self.env)
