@@ -1,8 +1,9 @@
 // Linux: the XEmbed tray is whoever owns the manager selection _NET_SYSTEM_TRAY_S<screen>;
-// XFixes reports each change of its owner. The StatusNotifier tray is the watcher's name on
-// the session bus, but a watcher alone shows nothing: it counts while a host (the panel
-// that draws the items) is registered with it, and only once it has taken this process's
-// item within a few seconds. Everything is events, so an idle program stays idle.
+// XFixes reports each change of its owner. It counts once it has embedded the icon (its
+// XEMBED_EMBEDDED_NOTIFY), or while it still may: for 3 s after it appeared. The StatusNotifier
+// tray is the watcher's name on the session bus, but a watcher alone shows nothing: it counts while
+// a host (the panel that draws the items) is registered with it, and only once it has taken this
+// process's item within a few seconds. Everything is events, so an idle program stays idle.
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,14 +30,25 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 constexpr int kCallTimeoutMs = 1000;
-// How long a watcher with a host may take to list this process's item.
+// How long a tray may take to show this process's icon: a watcher with a host to list
+// its item, an XEmbed tray to embed it.
 constexpr int kItemTimeoutMs = 3000;
 
 class LinuxTrayWatch final : public TrayWatch, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit LinuxTrayWatch(QObject* parent)
-        : TrayWatch(parent), settle_(new QTimer(this)), itemDue_(new QTimer(this)) {
+        : TrayWatch(parent),
+          settle_(new QTimer(this)),
+          itemDue_(new QTimer(this)),
+          embedDue_(new QTimer(this)) {
+        embedDue_->setSingleShot(true);
+        embedDue_->setInterval(kItemTimeoutMs);
+        connect(embedDue_, &QTimer::timeout, this, [this] {
+            if (embedded_ != Item::Awaited) return;
+            embedded_ = Item::Refused;
+            settle_->start();
+        });
         settle_->setSingleShot(true);
         settle_->setInterval(0);
         itemDue_->setSingleShot(true);
@@ -59,16 +71,28 @@ public:
     bool available() const override {
         switch (protocol_) {
             case Protocol::XEmbed:
-                return xembedOwner_ != XCB_NONE;
+                return xembedShows();
             case Protocol::StatusNotifier:
                 return statusNotifierShows();
             case Protocol::Unsettled:
                 break;
         }
-        return xembedOwner_ != XCB_NONE || statusNotifierShows();
+        return xembedShows() || statusNotifierShows();
     }
 
 private:
+    bool xembedShows() const { return xembedOwner_ != XCB_NONE && embedded_ != Item::Refused; }
+
+    // A new XEmbed tray has a few seconds to embed the icon.
+    void awaitEmbedding() {
+        embedded_ = Item::Awaited;
+        if (xembedOwner_ != XCB_NONE) {
+            embedDue_->start();
+        } else {
+            embedDue_->stop();
+        }
+    }
+
     bool statusNotifierShows() const {
         return watcherRegistered_ && hostRegistered_ && item_ != Item::Refused;
     }
@@ -108,6 +132,11 @@ private:
         if (!atom) return;
         selection_ = atom->atom;
         std::free(atom);
+        if (xcb_intern_atom_reply_t* xembed = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, 7, "_XEMBED"), nullptr)) {
+            xembedAtom_ = xembed->atom;
+            std::free(xembed);
+        }
 
         // Selected before the owner is read, so that no change falls between the two.
         xcb_xfixes_select_selection_input(
@@ -120,6 +149,7 @@ private:
             xembedOwner_ = owner->owner;
             std::free(owner);
         }
+        awaitEmbedding();
         xcb_flush(connection);
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
             dispatcher->installNativeEventFilter(this);
@@ -128,6 +158,18 @@ private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            // XEMBED_EMBEDDED_NOTIFY (0): a tray took one of our windows, the icon.
+            if (client->type == xembedAtom_ && xembedAtom_ != XCB_NONE && client->format == 32 &&
+                client->data.data32[1] == 0 && embedded_ != Item::Taken) {
+                const bool wasRefused = embedded_ == Item::Refused;
+                embedded_ = Item::Taken;
+                embedDue_->stop();
+                if (wasRefused) settle_->start();
+            }
+            return false;
+        }
         if ((event->response_type & 0x7f) != xfixesEvent_) return false;
         const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
         if (notify->selection != selection_) return false;
@@ -135,6 +177,7 @@ private:
         xembedOwner_ = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER
                            ? notify->owner
                            : XCB_NONE;
+        awaitEmbedding();
         settle_->start();
         return false;  // Qt's own tray code watches the same tray
     }
@@ -249,7 +292,10 @@ private:
 
     QTimer* settle_;
     QTimer* itemDue_;
+    QTimer* embedDue_;
     Item item_ = Item::Awaited;
+    Item embedded_ = Item::Awaited;  // the icon in the XEmbed tray
+    xcb_atom_t xembedAtom_ = XCB_NONE;
     bool hostRegistered_ = false;
     Protocol protocol_ = Protocol::Unsettled;
     int xfixesEvent_ = -1;
