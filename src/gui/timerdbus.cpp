@@ -39,6 +39,10 @@ constexpr int kQueueLimit = 1000;
 // How often the bus thread looks whether the session bus is still there.
 constexpr auto kBusLook = std::chrono::seconds(2);
 
+// The name of the timer's connection now, for other interfaces on its object.
+std::mutex connectionMutex;
+QString connectionNow;
+
 // What the properties read, as the window's thread last told it.
 struct Snapshot {
     uint remaining = 0;
@@ -58,8 +62,10 @@ public:
 
     explicit BusLink(TimerDBus* timer) : timer_(timer) {}
 
-    // On the bus thread: connects, exports the object and asks for the names.
-    bool attach();
+    // On the bus thread: connects and exports the object; asks for the names too unless
+    // told to leave that to claimNames.
+    bool attach(bool withNames = true);
+    void claimNames();
     // From the window's thread: tells the bus of a change.
     void announce(const QString& property, const QVariant& value);
 
@@ -166,7 +172,7 @@ private:
     BusLink* link_;
 };
 
-bool BusLink::attach() {
+bool BusLink::attach(bool withNames) {
     connectionName_ = QStringLiteral("quorle-timer-%1").arg(++connections_);
     QDBusConnection bus =
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_);
@@ -178,17 +184,13 @@ bool BusLink::attach() {
         QDBusConnection::disconnectFromBus(connectionName_);
         return false;
     }
+    {
+        const std::lock_guard<std::mutex> lock(connectionMutex);
+        connectionNow = connectionName_;
+    }
     if (!findChild<TimerAdaptor*>()) new TimerAdaptor(this);
     if (!bus.registerObject(objectPath(), this, QDBusConnection::ExportAdaptors)) return false;
-    QDBusConnectionInterface* names = bus.interface();
-    names->registerService(TimerDBus::instanceName(QCoreApplication::applicationPid()),
-                           QDBusConnectionInterface::DontQueueService,
-                           QDBusConnectionInterface::DontAllowReplacement);
-    // Queued: a later instance takes the name over when the first one ends.
-    names->registerService(TimerDBus::serviceName(), QDBusConnectionInterface::QueueService,
-                           QDBusConnectionInterface::DontAllowReplacement);
-    if (lost_) std::fprintf(stderr, "quorle: the timer is on the session bus again\n");
-    lost_ = false;
+    if (withNames) claimNames();
     if (!look_) {
         // QtDBus does not reconnect by itself; a look now and then costs next to nothing.
         look_ = new QTimer(this);
@@ -197,6 +199,19 @@ bool BusLink::attach() {
         look_->start();
     }
     return true;
+}
+
+void BusLink::claimNames() {
+    QDBusConnectionInterface* names = QDBusConnection(connectionName_).interface();
+    if (!names) return;
+    names->registerService(TimerDBus::instanceName(QCoreApplication::applicationPid()),
+                           QDBusConnectionInterface::DontQueueService,
+                           QDBusConnectionInterface::DontAllowReplacement);
+    // Queued: a later instance takes the name over when the first one ends.
+    names->registerService(TimerDBus::serviceName(), QDBusConnectionInterface::QueueService,
+                           QDBusConnectionInterface::DontAllowReplacement);
+    if (lost_) std::fprintf(stderr, "quorle: the timer is on the session bus again\n");
+    lost_ = false;
 }
 
 void BusLink::lookAtBus() {
@@ -325,8 +340,23 @@ TimerDBus::~TimerDBus() {
 bool TimerDBus::registerOnSessionBus() {
     bool attached = false;
     QMetaObject::invokeMethod(
-        link_, [this, &attached] { attached = link_->attach(); }, Qt::BlockingQueuedConnection);
+        link_, [this, &attached] { attached = link_->attach(false); },
+        Qt::BlockingQueuedConnection);
+    // The names, which bring the first calls (a start by the bus has one waiting), are
+    // asked for once the window's thread is running: other interfaces the start-up adds
+    // to the object are in place by then.
+    if (attached) {
+        QMetaObject::invokeMethod(
+            this,
+            [link = link_] { QMetaObject::invokeMethod(link, [link] { link->claimNames(); }); },
+            Qt::QueuedConnection);
+    }
     return attached;
+}
+
+QDBusConnection TimerDBus::connection() {
+    const std::lock_guard<std::mutex> lock(connectionMutex);
+    return QDBusConnection(connectionNow);
 }
 
 uint TimerDBus::remaining() const { return model_.remainingSeconds(); }

@@ -12,6 +12,7 @@
 // within half a second, and as taken otherwise; past a bounded queue it is refused. After
 // the session bus goes away and comes back, the object and names are registered again.
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,9 @@ public:
 
     static QString serviceName();
     static QString instanceName(qint64 pid);
+    // The connection the timer is on now (its own, made anew after the bus came back);
+    // not connected when there is none.
+    static QDBusConnection connection();
 
 private:
     void announce(const QString& property, const QVariant& value);

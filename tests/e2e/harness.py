@@ -84,10 +84,7 @@ class DesktopSession:
         self.env = env
 
         bus = os.path.join(self.dir, "bus")
-        dbus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
-                                    "--address=unix:path=" + bus],
-                           extra_env={"XDG_DATA_DIRS": self.services} if self.services else None)
-        self._wait(lambda: os.path.exists(bus), "the session bus", proc=dbus)
+        self._start_bus(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
 
         rfd, wfd = os.pipe()
@@ -214,8 +211,12 @@ class DesktopSession:
         self.procs = [(n, p) for n, p in self.procs if p is not old]
         bus = self.env["DBUS_SESSION_BUS_ADDRESS"].split("=", 1)[1]
         os.unlink(bus)
+        self._start_bus(bus)
+
+    def _start_bus(self, bus):
         dbus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
-                                    "--address=unix:path=" + bus])
+                                    "--address=unix:path=" + bus],
+                           extra_env={"XDG_DATA_DIRS": self.services} if self.services else None)
         self._wait(lambda: os.path.exists(bus), "the session bus", proc=dbus)
 
     # -- programs in the session ---------------------------------------------------
