@@ -471,6 +471,10 @@ Beispiele:
         <source>There is no preset named &quot;%1&quot;</source>
         <translation>Es gibt keine Vorgabe namens „%1“</translation>
     </message>
+    <message>
+        <source>Too many commands are waiting for the timer; try again later</source>
+        <translation>Zu viele Befehle warten auf den Timer; bitte später noch einmal versuchen</translation>
+    </message>
 </context>
 <context>
     <name>TimerPage</name>

@@ -471,6 +471,10 @@ Exemples&#xa0;:
         <source>There is no preset named &quot;%1&quot;</source>
         <translation>Aucun préréglage ne s’appelle « %1 »</translation>
     </message>
+    <message>
+        <source>Too many commands are waiting for the timer; try again later</source>
+        <translation>Trop de commandes attendent le minuteur ; réessayez plus tard</translation>
+    </message>
 </context>
 <context>
     <name>TimerPage</name>

@@ -30,11 +30,16 @@ public:
     std::int64_t size() const noexcept;
     // From the start; false when the file cannot be positioned there.
     bool seek(std::int64_t position) noexcept;
-    // Up to count bytes; fewer only at the end of the file or when reading fails.
+    // Up to count bytes; fewer only at the end of the file or when reading fails. A read
+    // the system has not finished within 2 s (a stalled network or user-space file
+    // system) is given up: it gives 0, and so does every later one.
     std::size_t read(void* buffer, std::size_t count) noexcept;
+    // Whether a read was given up so.
+    bool stalled() const noexcept { return stalled_; }
 
 private:
     std::intptr_t handle_;  // the system's handle or descriptor
+    bool stalled_ = false;
 };
 
 // The names in folder as the system stores them, where names are bytes that need not be

@@ -29,6 +29,7 @@ public:
         // neither lets it expire nor drops it when an action is taken.
         bool kept = false;
         QList<Action> actions;  // sent only where the service lists "actions"
+        uint replacesId = 0;    // the service's id of a message this one takes the place of
     };
 
     using QObject::QObject;
@@ -40,14 +41,16 @@ public:
     virtual bool available() const = 0;
     // Whether it shows actions (its capabilities list "actions").
     virtual bool supportsActions() const = 0;
-    // Sends the message without waiting for the service; its id arrives with sent(), or
-    // nothing arrives when the service fails or does not answer within a second.
-    virtual void notify(const Message& message) = 0;
+    // Sends the message without waiting for the service and returns its number here. The
+    // service's id for it arrives with sent() however late the answer comes (within a
+    // minute), or failed() when the service errors, vanishes or never answers.
+    virtual quint64 notify(const Message& message) = 0;
     // Takes message id off the screen, without waiting for the service.
     virtual void close(uint id) = 0;
 
 signals:
-    void sent(uint id);
+    void sent(quint64 message, uint id);
+    void failed(quint64 message);
     void actionInvoked(uint id, const QString& key);
     // The service took message id away: 1 expired, 2 the user closed it, 3 close().
     void closed(uint id, uint reason);

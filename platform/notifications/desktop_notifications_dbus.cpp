@@ -1,6 +1,7 @@
 // The notification service on the session bus, spoken to with QtDBus. Every call is
-// asynchronous or bounded: a service that hangs costs at most a second and never holds
-// up the program.
+// asynchronous or bounded: a service that hangs never holds up the program. A busy shell
+// may answer Notify late; its id is still wanted for the message's actions, so that
+// answer is awaited far longer than the other calls.
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -18,6 +19,7 @@ constexpr auto kService = "org.freedesktop.Notifications";
 constexpr auto kPath = "/org/freedesktop/Notifications";
 constexpr auto kInterface = "org.freedesktop.Notifications";
 constexpr int kCallTimeoutMs = 1000;
+constexpr int kNotifyTimeoutMs = 60000;
 
 class DBusNotifications final : public DesktopNotifications {
     Q_OBJECT
@@ -48,17 +50,49 @@ public:
     }
 
     bool supportsActions() const override {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QString::fromLatin1(kService), QString::fromLatin1(kPath),
-            QString::fromLatin1(kInterface), QStringLiteral("GetCapabilities"));
-        const QDBusReply<QStringList> reply =
-            QDBusConnection::sessionBus().call(call, QDBus::Block, kCallTimeoutMs);
+        const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(
+            method(QStringLiteral("GetCapabilities")), QDBus::Block, kCallTimeoutMs);
         return reply.isValid() && reply.value().contains(QStringLiteral("actions"));
     }
 
-    void notify(const Message& message) override {
+    quint64 notify(const Message& message) override {
+        const quint64 number = ++sentCount_;
+        if (message.actions.isEmpty()) {
+            send(number, message, false);
+            return number;
+        }
+        // The capabilities are asked without waiting too, so that a hung service never
+        // holds up the alarm.
+        auto* watcher = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(method(QStringLiteral("GetCapabilities")),
+                                                    kCallTimeoutMs),
+            this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this, number, message](QDBusPendingCallWatcher* w) {
+                    const QDBusPendingReply<QStringList> reply = *w;
+                    w->deleteLater();
+                    send(number, message,
+                         reply.isValid() && reply.value().contains(QStringLiteral("actions")));
+                });
+        return number;
+    }
+
+    void close(uint id) override {
+        QDBusMessage call = method(QStringLiteral("CloseNotification"));
+        call << id;
+        QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs);
+    }
+
+private:
+    static QDBusMessage method(const QString& name) {
+        return QDBusMessage::createMethodCall(QString::fromLatin1(kService),
+                                              QString::fromLatin1(kPath),
+                                              QString::fromLatin1(kInterface), name);
+    }
+
+    void send(quint64 number, const Message& message, bool withActions) {
         QStringList actions;
-        if (!message.actions.isEmpty() && supportsActions()) {
+        if (withActions) {
             for (const Action& a : message.actions) actions << a.key << a.label;
         }
         QVariantMap hints;
@@ -68,28 +102,24 @@ public:
             hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
             hints.insert(QStringLiteral("resident"), true);
         }
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QString::fromLatin1(kService), QString::fromLatin1(kPath),
-            QString::fromLatin1(kInterface), QStringLiteral("Notify"));
-        call << message.appName << uint(0) << message.iconName << message.summary << message.body
-             << actions << hints << message.timeoutMs;
+        QDBusMessage call = method(QStringLiteral("Notify"));
+        call << message.appName << message.replacesId << message.iconName << message.summary
+             << message.body << actions << hints << message.timeoutMs;
         auto* watcher = new QDBusPendingCallWatcher(
-            QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs), this);
+            QDBusConnection::sessionBus().asyncCall(call, kNotifyTimeoutMs), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this](QDBusPendingCallWatcher* w) {
+                [this, number](QDBusPendingCallWatcher* w) {
                     const QDBusPendingReply<uint> reply = *w;
-                    if (reply.isValid()) emit sent(reply.value());
                     w->deleteLater();
+                    if (reply.isValid() && reply.value() != 0) {
+                        emit sent(number, reply.value());
+                    } else {
+                        emit failed(number);
+                    }
                 });
     }
 
-    void close(uint id) override {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QString::fromLatin1(kService), QString::fromLatin1(kPath),
-            QString::fromLatin1(kInterface), QStringLiteral("CloseNotification"));
-        call << id;
-        QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs);
-    }
+    quint64 sentCount_ = 0;
 
 private slots:
     void onActionInvoked(uint id, const QString& key) { emit actionInvoked(id, key); }

@@ -10,7 +10,7 @@ public:
     using DesktopNotifications::DesktopNotifications;
     bool available() const override { return false; }
     bool supportsActions() const override { return false; }
-    void notify(const Message&) override {}
+    quint64 notify(const Message&) override { return 0; }
     void close(uint) override {}
 };
 

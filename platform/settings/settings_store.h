@@ -18,6 +18,7 @@
 // behind its link reads as a missing file and refuses a write. A link to a regular file is
 // written through and stays a link.
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,6 +69,10 @@ public:
     // opened for writing or the value cannot be stored.
     void writeString(const std::string& section, const std::string& ident,
                      const std::string& value);
+
+    // The program is on its way out: from now on no write waits for another writer past
+    // the given time, however busy that writer is (nothing waits in the registry).
+    static void limitWaits(std::chrono::steady_clock::time_point until);
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -42,6 +43,9 @@ namespace {
 constexpr auto kLockWait = std::chrono::seconds(2);
 constexpr auto kLockWaitLimit = std::chrono::seconds(60);
 constexpr auto kLockLookEvery = std::chrono::milliseconds(100);
+// The end of every lock wait once the program is on its way out (SettingsStore::limitWaits).
+std::atomic<std::chrono::steady_clock::rep> waitsEnd{
+    std::chrono::steady_clock::time_point::max().time_since_epoch().count()};
 // A settings file is a few lines; anything much larger is not ours to load into memory.
 constexpr off_t kMaxFileSize = 16 << 20;
 
@@ -308,7 +312,9 @@ public:
             if (wait->done) break;
             const auto now = std::chrono::steady_clock::now();
             if (moved) lastMoved = now;
-            if (now - lastMoved >= kLockWait || now - start >= kLockWaitLimit) {
+            const std::chrono::steady_clock::time_point end{
+                std::chrono::steady_clock::duration(waitsEnd.load())};
+            if (now - lastMoved >= kLockWait || now - start >= kLockWaitLimit || now >= end) {
                 wait->abandoned = true;  // the helper closes the folder when flock() returns
                 return;
             }
@@ -342,6 +348,10 @@ SettingsStore::SettingsStore(const std::string& fileName)
     : impl_(std::make_unique<Impl>(Impl{IniFileFor(fileName)})) {}
 
 SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::limitWaits(std::chrono::steady_clock::time_point until) {
+    waitsEnd.store(until.time_since_epoch().count());
+}
 
 std::string SettingsStore::readString(const std::string& section, const std::string& ident,
                                       const std::string& defaultValue) {

@@ -37,6 +37,8 @@ SettingsStore::SettingsStore(const std::string& fileName)
 
 SettingsStore::~SettingsStore() = default;
 
+void SettingsStore::limitWaits(std::chrono::steady_clock::time_point) {}
+
 std::string SettingsStore::readString(const std::string& section, const std::string& ident,
                                       const std::string& defaultValue) {
     OpenKey key;

@@ -1,15 +1,23 @@
 // Linux: the XEmbed tray is whoever owns the manager selection _NET_SYSTEM_TRAY_S<screen>;
-// XFixes reports each change of its owner. The StatusNotifier tray is the watcher's name on
-// the session bus. Both are events, so nothing polls and an idle program stays idle.
+// XFixes reports each change of its owner. It counts once it has embedded the icon (its
+// XEMBED_EMBEDDED_NOTIFY), or while it still may: for 3 s after it appeared. The StatusNotifier
+// tray is the watcher's name on the session bus, but a watcher alone shows nothing: it counts while
+// a host (the panel that draws the items) is registered with it, and only once it has taken this
+// process's item within a few seconds. Everything is events, so an idle program stays idle.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QTimer>
 #include <xcb/xcb.h>
@@ -20,12 +28,32 @@
 namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int kCallTimeoutMs = 1000;
+// How long a tray may take to show this process's icon: a watcher with a host to list
+// its item, an XEmbed tray to embed it.
+constexpr int kItemTimeoutMs = 3000;
 
 class LinuxTrayWatch final : public TrayWatch, private QAbstractNativeEventFilter {
+    Q_OBJECT
 public:
-    explicit LinuxTrayWatch(QObject* parent) : TrayWatch(parent), settle_(new QTimer(this)) {
+    explicit LinuxTrayWatch(QObject* parent)
+        : TrayWatch(parent),
+          settle_(new QTimer(this)),
+          itemDue_(new QTimer(this)),
+          embedDue_(new QTimer(this)) {
+        embedDue_->setSingleShot(true);
+        embedDue_->setInterval(kItemTimeoutMs);
+        connect(embedDue_, &QTimer::timeout, this, [this] {
+            if (embedded_ != Item::Awaited) return;
+            embedded_ = Item::Refused;
+            settle_->start();
+        });
         settle_->setSingleShot(true);
         settle_->setInterval(0);
+        itemDue_->setSingleShot(true);
+        itemDue_->setInterval(kItemTimeoutMs);
+        connect(itemDue_, &QTimer::timeout, this, [this] { checkItems(true); });
         connect(settle_, &QTimer::timeout, this, [this] {
             settleProtocol();
             emit changed(available());
@@ -43,19 +71,35 @@ public:
     bool available() const override {
         switch (protocol_) {
             case Protocol::XEmbed:
-                return xembedOwner_ != XCB_NONE;
+                return xembedShows();
             case Protocol::StatusNotifier:
-                return watcherRegistered_;
+                return statusNotifierShows();
             case Protocol::Unsettled:
                 break;
         }
-        return xembedOwner_ != XCB_NONE || watcherRegistered_;
+        return xembedShows() || statusNotifierShows();
     }
 
 private:
+    bool xembedShows() const { return xembedOwner_ != XCB_NONE && embedded_ != Item::Refused; }
+
+    // A new XEmbed tray has a few seconds to embed the icon.
+    void awaitEmbedding() {
+        embedded_ = Item::Awaited;
+        if (xembedOwner_ != XCB_NONE) {
+            embedDue_->start();
+        } else {
+            embedDue_->stop();
+        }
+    }
+
+    bool statusNotifierShows() const {
+        return watcherRegistered_ && hostRegistered_ && item_ != Item::Refused;
+    }
+
     void settleProtocol() {
         if (protocol_ != Protocol::Unsettled) return;
-        if (watcherRegistered_) {
+        if (watcherRegistered_ && hostRegistered_) {
             protocol_ = Protocol::StatusNotifier;
         } else if (xembedOwner_ != XCB_NONE) {
             protocol_ = Protocol::XEmbed;
@@ -88,6 +132,11 @@ private:
         if (!atom) return;
         selection_ = atom->atom;
         std::free(atom);
+        if (xcb_intern_atom_reply_t* xembed = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, 7, "_XEMBED"), nullptr)) {
+            xembedAtom_ = xembed->atom;
+            std::free(xembed);
+        }
 
         // Selected before the owner is read, so that no change falls between the two.
         xcb_xfixes_select_selection_input(
@@ -100,6 +149,7 @@ private:
             xembedOwner_ = owner->owner;
             std::free(owner);
         }
+        awaitEmbedding();
         xcb_flush(connection);
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
             dispatcher->installNativeEventFilter(this);
@@ -108,6 +158,18 @@ private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            // XEMBED_EMBEDDED_NOTIFY (0): a tray took one of our windows, the icon.
+            if (client->type == xembedAtom_ && xembedAtom_ != XCB_NONE && client->format == 32 &&
+                client->data.data32[1] == 0 && embedded_ != Item::Taken) {
+                const bool wasRefused = embedded_ == Item::Refused;
+                embedded_ = Item::Taken;
+                embedDue_->stop();
+                if (wasRefused) settle_->start();
+            }
+            return false;
+        }
         if ((event->response_type & 0x7f) != xfixesEvent_) return false;
         const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
         if (notify->selection != selection_) return false;
@@ -115,6 +177,7 @@ private:
         xembedOwner_ = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER
                            ? notify->owner
                            : XCB_NONE;
+        awaitEmbedding();
         settle_->start();
         return false;  // Qt's own tray code watches the same tray
     }
@@ -127,22 +190,113 @@ private:
         connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
                 [this](const QString&, const QString&, const QString& newOwner) {
                     watcherRegistered_ = !newOwner.isEmpty();
+                    hostRegistered_ = false;
+                    item_ = Item::Awaited;
+                    itemDue_->stop();
+                    if (watcherRegistered_) askHost();
                     settle_->start();
                 });
-        // The bus daemon answers at once; a second is the most a hung bus may cost.
+        for (const char* signal :
+             {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+            bus.connect(kWatcherService, kWatcherPath, kWatcherService, QLatin1String(signal), this,
+                        SLOT(askHost()));
+        bus.connect(kWatcherService, kWatcherPath, kWatcherService,
+                    QStringLiteral("StatusNotifierItemRegistered"), this,
+                    SLOT(itemRegistered(QString)));
+        // The bus daemon and a working watcher answer at once; a second each is the most a
+        // hung one may cost at start.
         const QDBusMessage reply = bus.call(
             QDBusMessage::createMethodCall(
                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"))
                 << kWatcherService,
-            QDBus::Block, 1000);
+            QDBus::Block, kCallTimeoutMs);
         watcherRegistered_ = reply.type() == QDBusMessage::ReplyMessage &&
                              !reply.arguments().isEmpty() && reply.arguments().first().toBool();
+        if (!watcherRegistered_) return;
+        const QDBusMessage host = bus.call(hostQuestion(), QDBus::Block, kCallTimeoutMs);
+        hostRegistered_ = host.type() == QDBusMessage::ReplyMessage &&
+                          !host.arguments().isEmpty() &&
+                          host.arguments().first().value<QDBusVariant>().variant().toBool();
+        if (hostRegistered_) itemDue_->start();
+    }
+
+    static QDBusMessage property(const QString& name) {
+        return QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
+                                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                                              QStringLiteral("Get"))
+               << kWatcherService << name;
+    }
+    static QDBusMessage hostQuestion() {
+        return property(QStringLiteral("IsStatusNotifierHostRegistered"));
+    }
+
+    // An entry of the watcher's list is this process's item (Qt names it after the pid).
+    static bool ours(const QString& entry) {
+        return entry.startsWith(QStringLiteral("org.kde.StatusNotifierItem-%1-")
+                                    .arg(QCoreApplication::applicationPid()));
+    }
+
+private slots:
+    void askHost() {
+        auto* call = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(hostQuestion(), kCallTimeoutMs), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* c) {
+            c->deleteLater();
+            const QDBusPendingReply<QDBusVariant> reply = *c;
+            const bool host = reply.isValid() && reply.value().variant().toBool();
+            if (host == hostRegistered_) return;
+            hostRegistered_ = host;
+            item_ = Item::Awaited;
+            if (host) itemDue_->start();
+            settle_->start();
+        });
+    }
+
+    void itemRegistered(const QString& entry) {
+        if (!ours(entry) || item_ == Item::Taken) return;
+        const bool wasRefused = item_ == Item::Refused;
+        item_ = Item::Taken;
+        itemDue_->stop();
+        if (wasRefused) settle_->start();
+    }
+
+private:
+    // Once the time is up (or a watcher that said nothing is asked again), the watcher's
+    // list decides whether the item was taken.
+    void checkItems(bool final) {
+        auto* call = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(
+                property(QStringLiteral("RegisteredStatusNotifierItems")), kCallTimeoutMs),
+            this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this, final](QDBusPendingCallWatcher* c) {
+                    c->deleteLater();
+                    const QDBusPendingReply<QDBusVariant> reply = *c;
+                    const QStringList items =
+                        reply.isValid() ? reply.value().variant().toStringList() : QStringList();
+                    if (std::any_of(items.begin(), items.end(), ours)) {
+                        itemRegistered(*std::find_if(items.begin(), items.end(), ours));
+                    } else if (final && item_ == Item::Awaited) {
+                        item_ = Item::Refused;
+                        settle_->start();
+                    }
+                });
     }
 
     enum class Protocol { Unsettled, XEmbed, StatusNotifier };
 
+    // Whether the watcher took this process's item: awaited at first, refused when it was
+    // not in its list in time.
+    enum class Item { Awaited, Taken, Refused };
+
     QTimer* settle_;
+    QTimer* itemDue_;
+    QTimer* embedDue_;
+    Item item_ = Item::Awaited;
+    Item embedded_ = Item::Awaited;  // the icon in the XEmbed tray
+    xcb_atom_t xembedAtom_ = XCB_NONE;
+    bool hostRegistered_ = false;
     Protocol protocol_ = Protocol::Unsettled;
     int xfixesEvent_ = -1;
     xcb_atom_t selection_ = XCB_NONE;
@@ -155,3 +309,5 @@ private:
 std::unique_ptr<TrayWatch> TrayWatch::create(QObject* parent) {
     return std::make_unique<LinuxTrayWatch>(parent);
 }
+
+#include "tray_watch_linux.moc"

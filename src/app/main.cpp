@@ -24,6 +24,7 @@
 #include "gui/timerbus.h"
 #include "gui/timermodel.h"
 #include "gui/translations.h"
+#include "settings_store.h"
 #include "sound_output.h"
 #include "tray_watch.h"
 
@@ -84,6 +85,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(trayWatch.get(), &TrayWatch::changed, timerApp.get(),
                      [&](bool available) { guarded([&] { timerApp->trayChanged(available); }); });
     SessionExit sessionExit([&] {
+        // Whatever holds the settings' lock, the end is not held up for more than a moment.
+        SettingsStore::limitWaits(std::chrono::steady_clock::now() + std::chrono::seconds(5));
         timerApp->finish();
         // Both windows store the sound path as they go, the setup dialog first.
         setupDialog.reset();

@@ -165,6 +165,14 @@ void Settings::setAlarm(const AlarmChoices& alarm) {
 }
 
 void Settings::save() const {
+    // What was stored (or tried) already is not written again: both windows save as they
+    // close, and a failed write has been reported once.
+    const std::string what = soundPath_ + '\n' +
+                             (alarmChanged_ ? std::to_string(alarm_.untilDismissed) + ' ' +
+                                                  std::to_string(alarm_.repeatSeconds)
+                                            : std::string());
+    if (saved_ == what) return;
+    saved_ = what;
     storeAccess([this] {
         SettingsStore store(kProgramKey);
         store.writeString("Setup", "soundfilename", soundPath_);

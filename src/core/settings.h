@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ public:
     // and is left as it is in the store.
     void loadAlarm();
     // Stores the sound path, and the alarm's choices when they were changed since the load;
-    // throws "Failed to set data for value "soundfilename"".
+    // throws "Failed to set data for value "soundfilename"". What was stored (or tried)
+    // already is not written again: both windows save as they close.
     void save() const;
 
     // The stored path's bytes, as they are (a path need not be UTF-8).
@@ -104,6 +106,7 @@ public:
 private:
     std::string programFile_;
     std::string soundPath_;
+    mutable std::optional<std::string> saved_;
     std::int32_t iconSize_ = kDefaultIconSize;
     AlarmChoices alarm_;
     bool alarmChanged_ = false;  // only a change is stored: a bad stored value stays as it is

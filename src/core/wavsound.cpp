@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -77,6 +78,8 @@ void FileStream::seek(std::int64_t position) {
 
 std::size_t FileStream::read(void* buffer, std::size_t count) { return file_->read(buffer, count); }
 
+bool FileStream::stalled() const { return file_->stalled(); }
+
 // --- header ------------------------------------------------------------------------
 
 WavHeader WavHeader::fromBytes(const unsigned char* b) {
@@ -130,6 +133,7 @@ public:
             const std::size_t got = source_.read(buffer, count);
             position_ = offset + static_cast<std::int64_t>(got);
             if (got < count) shortfall = true;
+            if (source_.stalled()) stalled = true;
             return got;
         } catch (...) {
             position_ = -1;
@@ -139,6 +143,7 @@ public:
     }
 
     bool shortfall = false;
+    bool stalled = false;
 
 private:
     Stream& source_;
@@ -203,6 +208,12 @@ void WavSound::play(SoundOutput& output) const {
     if (durationMs_ == 0 || !source_) return;
     StreamImage image(*source_, size_);
     output.play(image);
+    if (image.stalled) {
+        // As a device that takes nothing: the sound ends, and the program goes on.
+        std::fprintf(stderr,
+                     "quorle: the sound is given up: the sound file has given nothing for 2 s\n");
+        return;
+    }
     if (image.shortfall) throwReadError();
 }
 

@@ -66,6 +66,8 @@ public:
     virtual void seek(std::int64_t position) = 0;  // from the start
     // Reads up to count bytes; fewer only at the end of the stream.
     virtual std::size_t read(void* buffer, std::size_t count) = 0;
+    // Whether the source stopped giving anything (a stalled file system) and reads no more.
+    virtual bool stalled() const { return false; }
 };
 
 // A file opened for reading only; closed when the object goes. Throws FileOpenError
@@ -80,6 +82,7 @@ public:
     std::int64_t size() const override;
     void seek(std::int64_t position) override;
     std::size_t read(void* buffer, std::size_t count) override;
+    bool stalled() const override;
 
 private:
     std::unique_ptr<ReadOnlyFile> file_;

@@ -1,6 +1,11 @@
 #include "gui/alarmnotification.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include "desktop_notifications.h"
 #include "gui/caption.h"
@@ -14,11 +19,22 @@ constexpr uint kClosedByUser = 2;
 }  // namespace
 
 AlarmNotification::AlarmNotification(std::unique_ptr<DesktopNotifications> service, QString appId,
-                                     QObject* parent)
-    : QObject(parent), service_(std::move(service)), appId_(std::move(appId)) {
-    // The service answers each Notify in the order it was sent, so the last answer names
-    // the latest message.
-    connect(service_.get(), &DesktopNotifications::sent, this, [this](uint id) { latest_ = id; });
+                                     QObject* parent, std::chrono::milliseconds answerBound)
+    : QObject(parent),
+      service_(std::move(service)),
+      appId_(std::move(appId)),
+      answerBound_(answerBound) {
+    connect(service_.get(), &DesktopNotifications::sent, this, [this](quint64 message, uint id) {
+        // Numbers grow with each message: none newer than the latest one exists.
+        if (message >= latest_) {
+            latest_ = message;
+            latestId_ = id;
+        } else {
+            // An older alarm's message the service took after a newer one was sent: it
+            // could not be replaced, so it goes.
+            service_->close(id);
+        }
+    });
     connect(service_.get(), &DesktopNotifications::actionInvoked, this,
             &AlarmNotification::onAction);
     connect(service_.get(), &DesktopNotifications::closed, this, &AlarmNotification::onClosed);
@@ -39,28 +55,68 @@ bool AlarmNotification::send(std::chrono::milliseconds timeout) {
     message.actions = {{kDefault, tr("Open")},
                        {kRestart, tr("Restart")},
                        {kSnooze, tr("Snooze %1 min").arg(TimerModel::kSnoozeSeconds / 60)}};
-    latest_ = 0;
-    service_->notify(message);
-    return true;
+    // The older alarm's message, still on the desktop, gives way to this one.
+    message.replacesId = gone_ ? 0 : latestId_;
+    latestId_ = 0;
+    spent_ = false;
+    gone_ = false;
+
+    // The alarm's sound holds the program up next, so the answer is awaited here, for a
+    // bounded time. A service may answer at once, before notify() returns.
+    enum class Answer { Pending, Shown, Failed };
+    std::vector<std::pair<quint64, Answer>> answers;
+    quint64 sent = 0;
+    QEventLoop wait;
+    const auto answered = [&](quint64 m, Answer a) {
+        answers.emplace_back(m, a);
+        if (m == sent) wait.quit();
+    };
+    const QMetaObject::Connection shown =
+        connect(service_.get(), &DesktopNotifications::sent, &wait,
+                [&](quint64 m, uint) { answered(m, Answer::Shown); });
+    const QMetaObject::Connection failed =
+        connect(service_.get(), &DesktopNotifications::failed, &wait,
+                [&](quint64 m) { answered(m, Answer::Failed); });
+    sent = service_->notify(message);
+    latest_ = std::max(latest_, sent);
+    const auto answer = [&] {
+        for (const auto& [m, a] : answers)
+            if (m == sent) return a;
+        return Answer::Pending;
+    };
+    if (answer() == Answer::Pending) {
+        QTimer::singleShot(answerBound_, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    disconnect(shown);
+    disconnect(failed);
+    return answer() == Answer::Shown;
 }
 
 void AlarmNotification::onAction(uint id, const QString& key) {
-    if (id == 0 || id != latest_) return;
+    if (id == 0 || id != latestId_ || spent_) return;
+    void (AlarmNotification::*request)() = nullptr;
     if (key == kRestart) {
-        emit restartRequested();
+        request = &AlarmNotification::restartRequested;
     } else if (key == kSnooze) {
-        emit snoozeRequested();
+        request = &AlarmNotification::snoozeRequested;
     } else if (key == kDefault) {
-        emit openRequested();
+        request = &AlarmNotification::openRequested;
+    } else {
+        return;
     }
+    spent_ = true;
+    emit(this->*request)();
 }
 
 void AlarmNotification::close() {
-    if (latest_ != 0) service_->close(latest_);
+    if (latestId_ != 0 && !gone_) service_->close(latestId_);
 }
 
 void AlarmNotification::onClosed(uint id, uint reason) {
-    if (id == 0 || id != latest_ || reason != kClosedByUser) return;
-    latest_ = 0;  // gone already: nothing to close
-    emit dismissed();
+    if (id == 0 || id != latestId_) return;
+    // Gone: it acts no more, and there is nothing left to close or replace.
+    spent_ = true;
+    gone_ = true;
+    if (reason == kClosedByUser) emit dismissed();
 }

@@ -2,7 +2,8 @@
 
 // The alarm's message on the desktop's notification service, where one runs: with
 // "Restart", "Snooze 5 min" and a click on the message itself where the service shows
-// actions. Only the latest alarm's message acts; a click on an older one is ignored. A kept
+// actions. Each alarm's message acts once at most and not after it was closed; a newer
+// alarm's message takes the place of the older one, whose clicks are ignored. A kept
 // message stays until the user closes it or takes an action.
 
 #include <chrono>
@@ -15,13 +16,17 @@ class DesktopNotifications;
 class AlarmNotification : public QObject {
     Q_OBJECT
 public:
-    // appId names the launcher entry and its icon.
+    // appId names the launcher entry and its icon. answerBound is how long send() waits
+    // for the service to take the message.
     AlarmNotification(std::unique_ptr<DesktopNotifications> service, QString appId,
-                      QObject* parent = nullptr);
+                      QObject* parent = nullptr,
+                      std::chrono::milliseconds answerBound = std::chrono::seconds(1));
     ~AlarmNotification() override;
 
-    // Sends the alarm's message when a service runs; false when none does, and the tray's
-    // own message is left to show it. A timeout of 0 keeps it until dismissed.
+    // Sends the alarm's message and waits up to the answer bound for the service to take
+    // it; false when no service runs, it errors or it is slower, and the caller shows the
+    // message another way. A late answer still makes the message's actions work. A
+    // timeout of 0 keeps it until dismissed.
     bool send(std::chrono::milliseconds timeout);
     // Takes the latest message away (the alarm was dismissed elsewhere).
     void close();
@@ -39,6 +44,11 @@ private:
 
     std::unique_ptr<DesktopNotifications> service_;
     QString appId_;
-    // The latest alarm's message once the service has named it; 0 while it is on its way.
-    uint latest_ = 0;
+    std::chrono::milliseconds answerBound_;
+    // The latest alarm's message: its number with the service, the service's id once
+    // known (0 before), whether it has acted or been closed, and whether it is gone.
+    quint64 latest_ = 0;
+    uint latestId_ = 0;
+    bool spent_ = false;
+    bool gone_ = false;
 };

@@ -17,6 +17,7 @@
 #include "gui/caption.h"
 #include "gui/errors.h"
 #include "gui/timerapp.h"
+#include "gui/timerdbus.h"
 
 namespace {
 
@@ -118,14 +119,14 @@ private:
     static void reject(const QDBusMessage& message, QDBusError::ErrorType type,
                        const QString& text) {
         message.setDelayedReply(true);
-        QDBusConnection::sessionBus().send(message.createErrorReply(type, text));
+        TimerDBus::connection().send(message.createErrorReply(type, text));
     }
 
     QPointer<TimerApp> app_;
 };
 
 void offerActivation(TimerApp& app) {
-    QObject* host = QDBusConnection::sessionBus().objectRegisteredAt(objectPath());
+    QObject* host = TimerDBus::connection().objectRegisteredAt(objectPath());
     if (!host) return;  // no bus, which the timer has said already
     // Made in the host's thread, where its calls arrive.
     QMetaObject::invokeMethod(host, [host, target = QPointer<TimerApp>(&app)] {

@@ -1,6 +1,7 @@
 #include "gui/errors.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 
 #include "gui/errortext.h"
@@ -15,9 +16,19 @@ ErrorReporter& reporter() {
 }  // namespace
 
 void showErrorBox(const QString& message) {
+    // The box runs its own event loop, in which the same fault (a further alarm with the
+    // same missing sound) would open box inside box. One open box is enough; the others'
+    // words go to stderr.
+    static bool open = false;
+    if (open) {
+        qWarning().noquote() << message;
+        return;
+    }
+    open = true;
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
                     QMessageBox::Ok);
     box.exec();
+    open = false;
 }
 
 ErrorReporter setErrorReporter(ErrorReporter r) {

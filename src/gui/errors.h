@@ -18,7 +18,7 @@ ErrorReporter setErrorReporter(ErrorReporter reporter);
 // The error worded by gui/errortext.h.
 void reportError(const std::exception& error);
 
-// The message box itself.
+// The message box itself; while one is open, a further message goes to stderr instead.
 void showErrorBox(const QString& message);
 
 // Runs handler; an exception it raises is reported and goes no further. Qt does not let

@@ -5,17 +5,27 @@
 // the object /<app id as a path> and its interface <app id>.Timer (Add, Start, Pause, Reset,
 // StartPreset; State and Deadline announced with PropertiesChanged, Remaining and Presets
 // read on demand).
+//
+// The bus is answered from a thread of its own, within a second even while the alarm's
+// sound holds the window up: the methods below run on the window's thread, in the order
+// the calls came, as soon as it is free. A call answers with their result when they ran
+// within half a second, and as taken otherwise; past a bounded queue it is refused. After
+// the session bus goes away and comes back, the object and names are registered again.
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class BusLink;
+class QThread;
 class TimerModel;
 
 class TimerDBus : public QObject {
     Q_OBJECT
 public:
     explicit TimerDBus(TimerModel& model, QObject* parent = nullptr);
+    ~TimerDBus() override;
 
     // Registers the object and the names on the session bus. Without a bus, says so on one
     // line of stderr and leaves the program as it is.
@@ -40,10 +50,14 @@ public:
 
     static QString serviceName();
     static QString instanceName(qint64 pid);
+    // The connection the timer is on now (its own, made anew after the bus came back);
+    // not connected when there is none.
+    static QDBusConnection connection();
 
 private:
     void announce(const QString& property, const QVariant& value);
 
     TimerModel& model_;
-    bool registered_ = false;
+    QThread* thread_;
+    BusLink* link_;  // lives on thread_
 };

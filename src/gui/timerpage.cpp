@@ -36,16 +36,48 @@ public:
 
 // A digit field: 60 x 50 pixels at the usual font size, as designed, and larger where a
 // larger font needs it. The box holds the digits' ink, not the font's full line height.
+// More than two digits (up to five days) are shown whole in a font made smaller to fit.
 class DigitLabel final : public QLabel {
 public:
-    using QLabel::QLabel;
+    DigitLabel(const QString& text, const QFont& font, QWidget* parent)
+        : QLabel(text, parent), font_(font) {
+        setFont(font_);
+    }
     QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
+        const QFontMetrics metrics(font_);
         const QRect ink = metrics.tightBoundingRect(QStringLiteral("00"));
         const QSize needed(metrics.horizontalAdvance(QStringLiteral("00")), ink.height() + 12);
         return needed.expandedTo(QSize(60, 50));
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    void showDigits(const QString& text) {
+        setText(text);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() {
+        QFont font = font_;
+        const int room = contentsRect().width();
+        const int needed = QFontMetrics(font).horizontalAdvance(text());
+        if (needed > room && room > 0) {
+            // The font's sizes are not linear in pixels: shrink until it fits.
+            qreal size = font.pointSizeF() * room / needed;
+            font.setPointSizeF(size);
+            while (size > 1 && QFontMetrics(font).horizontalAdvance(text()) > room)
+                font.setPointSizeF(size *= 0.95);
+        }
+        if (font != this->font()) setFont(font);
+    }
+
+    QFont font_;
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
@@ -97,10 +129,9 @@ TimerPage::TimerPage(const Actions& actions, QWidget* parent) : QWidget(parent) 
         Field& f = fields_[i];
         f.caption = makeLabel(this, s.caption, s.text);
         grid->addWidget(f.caption, 0, s.column);
-        f.digits = new DigitLabel(QStringLiteral("00"), this);
+        f.digits = new DigitLabel(QStringLiteral("00"), digits, this);
         f.digits->setObjectName(QString::fromLatin1(s.digits));
         f.digits->setAlignment(Qt::AlignCenter);
-        f.digits->setFont(digits);
         f.digits->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid->addWidget(f.digits, 1, s.column);
         f.plus = makeButton(this, s.plus, QStringLiteral("+"));
@@ -160,7 +191,7 @@ void TimerPage::setDigits(const std::array<QString, 4>& digits) {
         // Unchanged digits are left alone: a new accessible name is an event for screen
         // readers.
         if (field->text() == digits[i] && !field->accessibleName().isEmpty()) continue;
-        field->setText(digits[i]);
+        static_cast<DigitLabel*>(field)->showDigits(digits[i]);
         field->setAccessibleName(digits[i] + QLatin1Char(' ') + fields_[i].unit);
     }
 }

@@ -34,15 +34,16 @@ class DesktopSession:
     def __init__(self, pulse=False, accessibility=False, window_manager=False, own_home=True,
                  tray="xembed", notifications=None, services=None):
         """tray: "xembed" (trayer, icons are X windows), "statusnotifier" (the D-Bus
-        watcher of statusnotifier.py, icons are items on the session bus) or "none" (no
-        notification area at all, as on stock GNOME).
+        watcher of statusnotifier.py, icons are items on the session bus; with ":FAULT" one
+        that shows nothing) or "none" (no notification area at all, as on stock GNOME).
         notifications: None (no notification service), "actions" or "plain" (the stand-in
-        of notifications.py, with or without the actions capability); self.notifications
+        of notifications.py, with or without the actions capability), either followed by
+        ":FAULT" for a service that answers Notify so (notifications.py); self.notifications
         then reads what it was sent.
         services: a data folder (PREFIX/share) whose dbus-1/services the bus starts programs
         from, in place of the system's; they run with the session's environment."""
-        assert tray in self.TRAYS + ("none",), tray
-        assert notifications in (None, "actions", "plain"), notifications
+        assert tray.split(":")[0] in self.TRAYS + ("none",), tray
+        assert (notifications or "actions").split(":")[0] in ("actions", "plain"), notifications
         self.notifications_kind = notifications
         self.notifications = None
         self.services = services
@@ -83,10 +84,7 @@ class DesktopSession:
         self.env = env
 
         bus = os.path.join(self.dir, "bus")
-        dbus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
-                                    "--address=unix:path=" + bus],
-                           extra_env={"XDG_DATA_DIRS": self.services} if self.services else None)
-        self._wait(lambda: os.path.exists(bus), "the session bus", proc=dbus)
+        self._start_bus(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
 
         rfd, wfd = os.pipe()
@@ -123,7 +121,10 @@ class DesktopSession:
             from notifications import NotificationLog
             log_path = os.path.join(self.dir, "notifications.jsonl")
             argv = ["/usr/bin/python3", os.path.join(HERE, "notifications.py"), log_path]
-            if self.notifications_kind == "plain":
+            kind, _, fault = self.notifications_kind.partition(":")
+            if fault:
+                argv.append("--fault=" + fault)
+            if kind == "plain":
                 argv.append("--no-actions")
             service = self._spawn("notifications", argv)
             self.notifications = NotificationLog(env["DBUS_SESSION_BUS_ADDRESS"], log_path)
@@ -166,12 +167,15 @@ class DesktopSession:
         self.stop()
 
     def start_tray(self, kind):
-        """Starts a tray host ("xembed" or "statusnotifier") and waits until it owns its
-        name; a test may start one after the program, and stop or kill it again."""
+        """Starts a tray host ("xembed" or "statusnotifier", the latter optionally followed
+        by ":FAULT" for a watcher that shows nothing, see statusnotifier.py) and waits until
+        it owns its name; a test may start one after the program, and stop or kill it again."""
+        kind, _, fault = kind.partition(":")
         if kind == "statusnotifier":
             from statusnotifier import StatusNotifierHost
             watcher = self._spawn("watcher", ["/usr/bin/python3",
-                                              os.path.join(HERE, "statusnotifier.py"), "watcher"])
+                                              os.path.join(HERE, "statusnotifier.py"), "watcher"]
+                                  + ([fault] if fault else []))
             self.host = StatusNotifierHost(self.env["DBUS_SESSION_BUS_ADDRESS"])
             self._wait(self.host.watcher_ready, "the StatusNotifier watcher", proc=watcher)
         else:
@@ -197,6 +201,23 @@ class DesktopSession:
         else:
             self._wait(lambda: not self.host.watcher_ready(), "the watcher to go")
         self.tray_proc = None
+
+    def restart_bus(self):
+        """Kills the session bus (as a crashing daemon) and starts a new one at the same
+        address; everything on the old one has lost its connection."""
+        old = next(p for n, p in self.procs if n == "dbus")
+        old.kill()
+        old.wait(10)
+        self.procs = [(n, p) for n, p in self.procs if p is not old]
+        bus = self.env["DBUS_SESSION_BUS_ADDRESS"].split("=", 1)[1]
+        os.unlink(bus)
+        self._start_bus(bus)
+
+    def _start_bus(self, bus):
+        dbus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork",
+                                    "--address=unix:path=" + bus],
+                           extra_env={"XDG_DATA_DIRS": self.services} if self.services else None)
+        self._wait(lambda: os.path.exists(bus), "the session bus", proc=dbus)
 
     # -- programs in the session ---------------------------------------------------
     def popen(self, argv, extra_env=None, **kwargs):

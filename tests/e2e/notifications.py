@@ -1,16 +1,20 @@
 #!/usr/bin/python3
 """A stand-in for the desktop's notification service on a private session bus.
 
-As a program (notifications.py LOG [--no-actions]) it owns org.freedesktop.Notifications,
+As a program (notifications.py LOG [--no-actions] [--fault=FAULT]) it owns
+org.freedesktop.Notifications,
 answers GetCapabilities ("body", and "actions" unless told otherwise), GetServerInformation
 and CloseNotification, and records each Notify and CloseNotification as one JSON line in
 LOG. A test makes it send ActionInvoked, as a desktop does when the user clicks, through
 InvokeAction on its own control interface, and NotificationClosed through CloseByUser.
+FAULT is how a broken desktop answers Notify: "error", "silent" (never), "late" (after
+1.5 s, as a busy shell) or "vanish" (the service ends without answering).
 
 As a module, NotificationLog reads what was recorded and asks for a click.
 """
 
 import json
+import os
 import sys
 import time
 
@@ -58,8 +62,10 @@ def hint_types(hints):
 
 
 class Service:
-    def __init__(self, connection, log, actions):
+    def __init__(self, connection, log, actions, fault=None):
         self.connection = connection
+        self.fault = fault
+        self.unanswered = []  # kept, so that nothing answers them
         self.log = log
         self.capabilities = ["body"] + (["actions"] if actions else [])
         self.next_id = 1
@@ -80,7 +86,7 @@ class Service:
                       "sender": sender, "time": time.time()}
             with open(self.log, "a") as out:
                 out.write(json.dumps(record) + "\n")
-            invocation.return_value(GLib.Variant("(u)", (nid,)))
+            self.answer(invocation, nid)
         elif method == "CloseNotification":
             with open(self.log, "a") as out:
                 out.write(json.dumps({"closed": params.unpack()[0], "time": time.time()}) + "\n")
@@ -97,6 +103,21 @@ class Service:
             connection.emit_signal(None, PATH, NAME, "NotificationClosed",
                                    GLib.Variant("(uu)", (nid, 2)))
             invocation.return_value(None)
+
+
+    def answer(self, invocation, nid):
+        reply = GLib.Variant("(u)", (nid,))
+        if self.fault == "error":
+            invocation.return_dbus_error("org.freedesktop.DBus.Error.Failed", "broken")
+        elif self.fault == "silent":
+            self.unanswered.append(invocation)
+        elif self.fault == "late":
+            GLib.timeout_add(1500, lambda: invocation.return_value(reply) and False)
+        elif self.fault == "vanish":
+            self.connection.flush_sync(None)
+            os._exit(0)
+        else:
+            invocation.return_value(reply)
 
 
 class NotificationLog:
@@ -147,6 +168,7 @@ class NotificationLog:
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:
-        sys.exit("usage: notifications.py LOG [--no-actions]")
+        sys.exit("usage: notifications.py LOG [--no-actions] [--fault=FAULT]")
     actions = "--no-actions" not in sys.argv[2:]
-    privatebus.serve(NAME, lambda connection: Service(connection, sys.argv[1], actions))
+    fault = next((a.split("=", 1)[1] for a in sys.argv[2:] if a.startswith("--fault=")), None)
+    privatebus.serve(NAME, lambda connection: Service(connection, sys.argv[1], actions, fault))

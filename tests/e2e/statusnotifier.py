@@ -4,6 +4,9 @@
 As a program it is the watcher that desktops run: it owns org.kde.StatusNotifierWatcher,
 says a host is registered (so Qt programs put their icon on D-Bus instead of an XEmbed
 tray), keeps the list of registered items and drops an item when its owner leaves the bus.
+statusnotifier.py watcher FAULT is a watcher that shows nothing: "nohost" (no host is
+registered, as a desktop's background daemon inside another desktop), "refuse" (every
+RegisterStatusNotifierItem errors) or "silent" (it never answers one).
 
 As a module it is the host side a test uses: StatusNotifierHost finds the item of a
 process and reads what a tray would show (tool-tip, pictures, the dbusmenu menu) and
@@ -39,8 +42,10 @@ WATCHER_XML = """
 
 # -- the watcher (runs as its own process) --------------------------------------------------
 class Watcher:
-    def __init__(self, connection):
+    def __init__(self, connection, fault=None):
         self.connection = connection
+        self.fault = fault
+        self.unanswered = []  # kept, so that nothing answers them
         self.items = []  # "bus name/object path"
         info = Gio.DBusNodeInfo.new_for_xml(WATCHER_XML).interfaces[0]
         connection.register_object(WATCHER_PATH, info, self.on_call, self.on_get, None)
@@ -52,6 +57,12 @@ class Watcher:
         self.connection.emit_signal(None, WATCHER_PATH, WATCHER, name, args)
 
     def on_call(self, connection, sender, path, interface, method, params, invocation):
+        if method == "RegisterStatusNotifierItem" and self.fault == "refuse":
+            invocation.return_dbus_error("org.freedesktop.DBus.Error.Failed", "refused")
+            return
+        if method == "RegisterStatusNotifierItem" and self.fault == "silent":
+            self.unanswered.append(invocation)
+            return
         if method == "RegisterStatusNotifierItem":
             service = params.unpack()[0]
             # An item may name itself by bus name or by object path on its own connection.
@@ -70,7 +81,7 @@ class Watcher:
         if prop == "RegisteredStatusNotifierItems":
             return GLib.Variant("as", self.items)
         if prop == "IsStatusNotifierHostRegistered":
-            return GLib.Variant("b", True)
+            return GLib.Variant("b", self.fault != "nohost")
         if prop == "ProtocolVersion":
             return GLib.Variant("i", 0)
         return None
@@ -191,6 +202,7 @@ class StatusNotifierItem:
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] != ["watcher"]:
-        sys.exit("usage: statusnotifier.py watcher")
-    privatebus.serve(WATCHER, Watcher)
+    if sys.argv[1:2] != ["watcher"]:
+        sys.exit("usage: statusnotifier.py watcher [nohost|refuse|silent]")
+    fault = sys.argv[2] if len(sys.argv) > 2 else None
+    privatebus.serve(WATCHER, lambda connection: Watcher(connection, fault))

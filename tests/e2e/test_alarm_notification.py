@@ -2,10 +2,11 @@
 """The alarm on the desktop's notification service and the timer on the session bus.
 
 On each kind of tray (and with none): the alarm's notification as the stand-in service
-records it, each of its actions ("Restart", "Snooze 5 min", a click on it), an action for
-an older notification (ignored). Then the org.example.pendly.Timer interface with good and
-bad arguments, its PropertiesChanged, the presets (StartPreset, Presets), two instances at
-once, a service without actions, and a program with no session bus at all."""
+records it, each of its actions ("Restart", "Snooze 5 min", a click on it), a newer
+alarm's notification in the older one's place, each acting once. Then the
+org.example.pendly.Timer interface with good and bad arguments, its PropertiesChanged, the
+presets (StartPreset, Presets), two instances at once, a service without actions, and a
+program with no session bus at all."""
 
 import os
 import subprocess
@@ -125,25 +126,28 @@ class AlarmNotificationTest(unittest.TestCase):
                 self.assertIn("Snooze 5 min", first["actions"])
                 timer.wait_state("alarm")
 
-                # Restart counts the second again, to a new alarm and its notification.
+                # Restart counts the second again, to a new alarm whose notification takes
+                # the first one's place.
                 session.notifications.invoke(first["id"], "restart")
                 second = session.notifications.wait_for(2)[1]
-                self.assertNotEqual(second["id"], first["id"])
+                self.assertEqual(second["replaces"], first["id"])
                 timer.wait_state("alarm")
 
-                # The older notification no longer acts; the actions are taken in order,
-                # so had it acted, the snooze below would have added to its span.
-                session.notifications.invoke(first["id"], "snooze")
-                session.notifications.invoke(first["id"], "restart")
-                # Snooze: what Set/add of 5 minutes does.
-                session.notifications.invoke(second["id"], "snooze")
+                # Snooze: what Set/add of 5 minutes does, once however often it is clicked;
+                # the actions are taken in order, so a second one would show in the span.
+                for key in ("snooze", "snooze", "restart"):
+                    session.notifications.invoke(second["id"], key)
                 timer.wait_state("active")
                 self.assertIn(timer.get("Remaining"), (299, 300))
                 self.assertEqual(len(session.notifications.sent()), 2)
 
-                # A click on the notification opens the window.
+                # A click on the next alarm's notification opens the window (the second
+                # one has acted already).
                 self.assertFalse(session.visible_windows(name=CAPTION) and tray != "none")
-                session.notifications.invoke(second["id"], "default")
+                timer.call("Reset")
+                timer.call("Add", "(u)", (1,))
+                third = session.notifications.wait_for(3)[2]
+                session.notifications.invoke(third["id"], "default")
                 self.assertTrue(wait_for(lambda: session.visible_windows(name=CAPTION), 10),
                                 "no window")
                 self.assertIsNone(proc.poll())

@@ -366,16 +366,19 @@ TEST_F(HostileFileTest, AWriteWaitsForAHeldFolderLockOnlyBrieflyThenFails) {
 }
 
 // The bound on the lock is for a stuck holder. One that keeps working however long (a
-// loaded machine, a row of writers) is waited for; a stopped one fails the write soon.
+// loaded machine, a row of writers) is waited for, unless the program is on its way out;
+// a stopped one fails the write soon.
 TEST_F(HostileFileTest, AWriteWaitsForAWorkingLockHolderButNotForAStoppedOne) {
     struct Case {
         const char* what;
         bool working;
-        int result;  // as TryWrite gives it
+        bool leaving;  // the writer limits its waits, as at exit
+        int result;    // as TryWrite gives it
         const char* stored;
     };
-    for (const Case& c :
-         {Case{"working", true, 0, "new.wav"}, Case{"stopped", false, 1, "kept.wav"}}) {
+    for (const Case& c : {Case{"working", true, false, 0, "new.wav"},
+                          Case{"working at exit", true, true, 1, "kept.wav"},
+                          Case{"stopped", false, false, 1, "kept.wav"}}) {
         SCOPED_TRACE(c.what);
         SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "kept.wav");
         const pid_t holder = HoldFolderLock(folder_, c.working ? Holder::Working : Holder::Stopped);
@@ -387,8 +390,13 @@ TEST_F(HostileFileTest, AWriteWaitsForAWorkingLockHolderButNotForAStoppedOne) {
         }
 
         const pid_t writer = fork();
-        if (writer == 0) _exit(TryWrite("new.wav"));
-        if (c.working) {
+        if (writer == 0) {
+            if (c.leaving)
+                SettingsStore::limitWaits(std::chrono::steady_clock::now() +
+                                          std::chrono::milliseconds(500));
+            _exit(TryWrite("new.wav"));
+        }
+        if (c.working && !c.leaving) {
             // Held past the bound after the writer started waiting, then let go.
             EXPECT_TRUE(WaitUntil([&] { return FlockListed(folder_, true); }));
             std::this_thread::sleep_for(std::chrono::seconds(3));

@@ -1,5 +1,10 @@
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -9,37 +14,137 @@
 
 namespace {
 
-using std::chrono::milliseconds;
+using namespace std::chrono_literals;
 
-// A service that answers each message with the next id and keeps what it was asked.
-class FakeService final : public DesktopNotifications {
+// How the stand-in service answers Notify.
+enum class Answers { AtOnce, WithError, Never, Late, Absent };
+
+// A notification service that answers as told; "Late" is an answer that comes only when
+// the test hands it out (after the sender stopped waiting).
+class ScriptedService final : public DesktopNotifications {
 public:
-    bool available() const override { return true; }
+    explicit ScriptedService(Answers answers) : answers_(answers) {}
+
+    bool available() const override { return answers_ != Answers::Absent; }
     bool supportsActions() const override { return true; }
-    void notify(const Message& message) override {
+    quint64 notify(const Message& message) override {
+        const quint64 number = ++count_;
         messages.push_back(message);
-        emit sent(static_cast<uint>(messages.size()));
+        replaced.push_back(message.replacesId);
+        const uint id = message.replacesId ? message.replacesId : nextId_++;
+        if (answers_ == Answers::AtOnce) {
+            QTimer::singleShot(0, this, [this, number, id] { emit sent(number, id); });
+        } else if (answers_ == Answers::WithError) {
+            QTimer::singleShot(0, this, [this, number] { emit failed(number); });
+        } else if (answers_ == Answers::Late) {
+            late_.push_back([this, number, id] { emit sent(number, id); });
+        }
+        return number;
     }
     void close(uint id) override { closedIds.push_back(id); }
 
+    void answerLate() {
+        for (auto& answer : late_) answer();
+        late_.clear();
+    }
+    void click(uint id, const char* key) { emit actionInvoked(id, QString::fromLatin1(key)); }
+    // 1 expired, 2 closed by the user, 3 closed by a program.
+    void closeByDesktop(uint id, uint reason = 2) { emit closed(id, reason); }
+
     std::vector<Message> messages;
+    std::vector<uint> replaced;
     std::vector<uint> closedIds;
+
+private:
+    Answers answers_;
+    quint64 count_ = 0;
+    uint nextId_ = 7;
+    std::vector<std::function<void()>> late_;
 };
 
-class AlarmNotificationTest : public testing::Test {
+class AlarmNotificationTest : public ::testing::Test {
 protected:
-    bool application = (EnsureGuiApplication(), true);
-    FakeService* service = new FakeService;
-    AlarmNotification notification{std::unique_ptr<DesktopNotifications>(service),
-                                   QStringLiteral("org.example.test")};
+    void make(Answers answers) {
+        EnsureGuiApplication();
+        auto owned = std::make_unique<ScriptedService>(answers);
+        service = owned.get();
+        notification = std::make_unique<AlarmNotification>(std::move(owned), QStringLiteral("app"),
+                                                           nullptr, 50ms);
+        QObject::connect(notification.get(), &AlarmNotification::dismissed,
+                         [this] { ++dismissals; });
+        for (auto [signal, name] : {std::pair{&AlarmNotification::restartRequested, "restart"},
+                                    std::pair{&AlarmNotification::snoozeRequested, "snooze"},
+                                    std::pair{&AlarmNotification::openRequested, "open"}}) {
+            QObject::connect(notification.get(), signal, [this, name] { acted.push_back(name); });
+        }
+    }
+
+    ScriptedService* service = nullptr;
+    std::unique_ptr<AlarmNotification> notification;
+    std::vector<std::string> acted;
     int dismissals = 0;
-    QMetaObject::Connection counting =
-        QObject::connect(&notification, &AlarmNotification::dismissed, [this] { ++dismissals; });
 };
+
+TEST_F(AlarmNotificationTest, FallsBackUnlessTheServiceTakesTheMessageInTime) {
+    const struct {
+        Answers answers;
+        bool shown;
+    } cases[] = {{Answers::AtOnce, true},
+                 {Answers::WithError, false},
+                 {Answers::Never, false},
+                 {Answers::Late, false},
+                 {Answers::Absent, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answers));
+        make(c.answers);
+        EXPECT_EQ(notification->send(3s), c.shown);
+    }
+}
+
+TEST_F(AlarmNotificationTest, LateAnswerStillActs) {
+    make(Answers::Late);
+    EXPECT_FALSE(notification->send(3s));
+    service->click(7, "snooze");
+    EXPECT_TRUE(acted.empty());  // its id is not known yet
+    service->answerLate();
+    service->click(7, "snooze");
+    EXPECT_EQ(acted, std::vector<std::string>{"snooze"});
+}
+
+TEST_F(AlarmNotificationTest, EachAlarmActsOnceAndNotAfterClosing) {
+    make(Answers::AtOnce);
+    ASSERT_TRUE(notification->send(3s));
+    service->click(7, "unknown");
+    service->click(7, "snooze");
+    service->click(7, "snooze");
+    service->click(7, "restart");
+    EXPECT_EQ(acted, std::vector<std::string>{"snooze"});
+
+    // The next alarm's message is fresh; closed by the desktop it no longer acts.
+    ASSERT_TRUE(notification->send(3s));
+    service->closeByDesktop(8);
+    service->click(8, "restart");
+    EXPECT_EQ(acted, std::vector<std::string>{"snooze"});
+}
+
+TEST_F(AlarmNotificationTest, NewerAlarmReplacesTheOlderMessage) {
+    make(Answers::AtOnce);
+    ASSERT_TRUE(notification->send(3s));
+    ASSERT_TRUE(notification->send(3s));
+    EXPECT_EQ(service->replaced, (std::vector<uint>{0, 7}));
+    service->click(7, "default");
+    EXPECT_EQ(acted, std::vector<std::string>{"open"});
+
+    // One the desktop closed is gone: nothing left to replace.
+    service->closeByDesktop(7);
+    ASSERT_TRUE(notification->send(3s));
+    EXPECT_EQ(service->replaced.back(), 0u);
+}
 
 TEST_F(AlarmNotificationTest, ATimeoutOfNothingKeepsTheMessage) {
-    ASSERT_TRUE(notification.send(milliseconds(3000)));
-    ASSERT_TRUE(notification.send(milliseconds(0)));
+    make(Answers::AtOnce);
+    ASSERT_TRUE(notification->send(3s));
+    ASSERT_TRUE(notification->send(0s));
     ASSERT_EQ(service->messages.size(), 2u);
     EXPECT_EQ(service->messages[0].timeoutMs, 3000);
     EXPECT_FALSE(service->messages[0].kept);
@@ -48,20 +153,30 @@ TEST_F(AlarmNotificationTest, ATimeoutOfNothingKeepsTheMessage) {
 }
 
 TEST_F(AlarmNotificationTest, OnlyTheUserClosingTheLatestMessageDismissesIt) {
-    notification.send(milliseconds(0));
-    notification.send(milliseconds(0));  // id 2, the latest
-    emit service->closed(1, 2);          // an older one
-    emit service->closed(2, 1);          // expired
-    emit service->closed(2, 3);          // closed by a program
+    make(Answers::AtOnce);
+    ASSERT_TRUE(notification->send(0s));  // id 7
+    service->closeByDesktop(6, 2);        // another one
+    service->closeByDesktop(7, 3);        // closed by a program
     EXPECT_EQ(dismissals, 0);
-    emit service->closed(2, 2);
+    service->closeByDesktop(7, 2);
     EXPECT_EQ(dismissals, 1);
     // Gone already: a dismissal elsewhere has nothing left to close.
-    notification.close();
+    notification->close();
     EXPECT_TRUE(service->closedIds.empty());
-    notification.send(milliseconds(0));
-    notification.close();
-    EXPECT_EQ(service->closedIds, std::vector<uint>{3});
+    ASSERT_TRUE(notification->send(0s));  // id 8, a new one
+    notification->close();
+    EXPECT_EQ(service->closedIds, std::vector<uint>{8});
+}
+
+TEST_F(AlarmNotificationTest, OlderMessageAnsweredAfterANewerOneIsClosed) {
+    make(Answers::Late);
+    EXPECT_FALSE(notification->send(3s));
+    EXPECT_FALSE(notification->send(3s));
+    service->answerLate();
+    EXPECT_EQ(service->closedIds, std::vector<uint>{7});
+    service->click(7, "restart");
+    service->click(8, "restart");
+    EXPECT_EQ(acted, std::vector<std::string>{"restart"});
 }
 
 }  // namespace

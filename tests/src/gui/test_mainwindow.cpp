@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -721,6 +722,34 @@ TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(model().state(), CountdownState::Active);
 }
 
+TEST_F(MainWindowTest, AFurtherErrorWhileTheBoxIsOpenOpensNoSecondBox) {
+    const auto boxes = [] {
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox*>(w) && w->isVisible();
+        return open;
+    };
+    int seen = 0;
+    // While the first box is open, two more errors come; then the box is closed.
+    QTimer::singleShot(0, [&] {
+        showErrorBox(QStringLiteral("second"));
+        showErrorBox(QStringLiteral("third"));
+        seen = boxes();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) box->accept();
+    });
+    showErrorBox(QStringLiteral("first"));
+    EXPECT_EQ(seen, 1);
+    // Once closed, the next error gets its box again.
+    QTimer::singleShot(0, [&] {
+        seen = boxes();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) box->accept();
+    });
+    showErrorBox(QStringLiteral("fourth"));
+    EXPECT_EQ(seen, 1);
+}
+
 }  // namespace
 
 namespace {
@@ -746,12 +775,20 @@ void ExpectNothingClipped(const QWidget& window) {
         EXPECT_GE(w->height(), hint.height()) << w->objectName().toStdString();
         EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint()), w->size())))
             << w->objectName().toStdString();
+        // The digits, five days' included, in the font they are drawn with.
+        if (const auto* label = qobject_cast<const QLabel*>(w);
+            label && label->objectName().endsWith(QStringLiteral("Digits"))) {
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(label->text()),
+                      label->contentsRect().width())
+                << label->text().toStdString();
+        }
     }
 }
 
 // Run again by CTest at 1.5 times the font size (QT_FONT_DPI=144) and at scale 2.
 TEST_F(MainWindowTest, NothingIsClippedAtAnyFontSizeOrScale) {
-    Init({"-d123", "-m5"});
+    // The largest span's five days.
+    Init({"-d24855", "-m5"});
     form->show();
     for (const char* page : {"timerPage", "setupPage"}) {
         Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>(page));

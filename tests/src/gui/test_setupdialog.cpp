@@ -173,13 +173,15 @@ TEST_F(SettingsRunTest, BothFieldsShowTheOnePathAndEachWindowStoresItAtExit) {
     EXPECT_EQ(FileName(MainSound()), "/home/me/other.wav");
     MainSound()->setFileName("/home/me/mine.wav");
 
-    // The setup dialog goes first; whichever window stores it, the path is the one value.
+    // The setup dialog goes first and stores the one path; the main window, closing
+    // after it, does not write the same value again.
     Form_setup.reset();
     EXPECT_EQ(ReadFile(ProgramFile()), "[Setup]\nsoundfilename=/home/me/mine.wav\n");
     std::remove(ProgramFile().c_str());
     form_main.reset();
-    EXPECT_EQ(Stored(), "/home/me/mine.wav");
+    EXPECT_EQ(Stored(), "<none>");
     EXPECT_TRUE(errors.empty());
+    Store("/home/me/mine.wav");
 
     // Unchanged, the path is written all the same.
     Start();
@@ -416,8 +418,8 @@ TEST_F(SettingsRunTest, AConfigFolderThatCannotBeWrittenIsReportedAtExit) {
     Start();
     MainSound()->setFileName("/chosen.wav");
     Exit();
-    EXPECT_EQ(errors,
-              std::vector<std::string>(2, "Failed to set data for value \"soundfilename\""));
+    // Said once: the second window does not try again.
+    EXPECT_EQ(errors, std::vector<std::string>{"Failed to set data for value \"soundfilename\""});
     EXPECT_EQ(ReadFile(config_ + "/Kestum"), "in the way");
 }
 

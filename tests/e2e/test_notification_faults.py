@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""The alarm's message on a notification service that misbehaves: one that errors, never
+answers, answers late or vanishes leaves the message to the tray's balloon, and a late
+answer still makes its buttons work. Each alarm's notification acts once, not after the
+desktop closed it, and a newer alarm's notification replaces the older one."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import DesktopSession, wait_for  # noqa: E402
+import test_alarm_notification as alarm  # noqa: E402
+
+BIN = os.environ.get("QUORLE_BIN", "quorle")
+
+
+def balloon(session, pid):
+    """Whether a window of pid that bypasses the window manager (the balloon) shows."""
+    for wid in session.visible_windows(pid):
+        info = session.run(["xwininfo", "-id", wid]).stdout
+        if "Override Redirect State: yes" in info and "IsViewable" in info:
+            return True
+    return False
+
+
+class NotificationFaultsTest(unittest.TestCase):
+    def start(self, session, args):
+        # No sound device: the alarms are silent and short.
+        alsa = os.path.join(tempfile.mkdtemp(prefix="quorle-faults-"), "empty.conf")
+        open(alsa, "w").close()
+        app = session.program([BIN, *args], extra_env={"ALSA_CONFIG_PATH": alsa},
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        proc = app.__enter__()
+        self.addCleanup(app.__exit__, None, None, None)
+        return proc
+
+    def test_a_failing_service_leaves_the_message_to_the_balloon(self):
+        for fault in ("error", "silent", "late", "vanish"):
+            with self.subTest(fault=fault), DesktopSession(
+                    tray="xembed", notifications="actions:" + fault) as session:
+                proc = self.start(session, ["-s1"])
+                sent = session.notifications.wait_for(1)[0]
+                self.assertTrue(wait_for(lambda: balloon(session, proc.pid), 10), "no balloon")
+                if fault == "late":
+                    # The answer comes after the balloon; its id still acts, once: clicks
+                    # until it does, and none counts twice.
+                    timer = alarm.TimerBus(session)
+                    timer.wait_state("alarm")
+                    self.assertTrue(wait_for(
+                        lambda: session.notifications.invoke(sent["id"], "snooze")
+                        or timer.get("State") == "active", 10, 0.2), "the late id never acted")
+                    self.assertIn(timer.get("Remaining"), (299, 300))
+                self.assertIsNone(proc.poll())
+
+    def test_each_alarm_acts_once_and_replaces_the_last(self):
+        with DesktopSession(tray="xembed", notifications="actions") as session:
+            proc = self.start(session, ["-s1"])
+            timer = alarm.TimerBus(session)
+            first = session.notifications.wait_for(1)[0]
+            timer.wait_state("alarm")
+            # A further alarm takes the place of the first message.
+            timer.call("Add", "(u)", (1,))
+            second = session.notifications.wait_for(2)[1]
+            self.assertEqual(second["replaces"], first["id"])
+            timer.wait_state("alarm")
+
+            # Many clicks, one snooze: the stand-in sends them in order before its answer,
+            # so the property read after them sees what they did.
+            for key in ("snooze", "snooze", "restart", "default"):
+                session.notifications.invoke(second["id"], key)
+            self.assertEqual(timer.get("State"), "active")
+            self.assertIn(timer.get("Remaining"), (299, 300))
+            self.assertFalse(session.visible_windows(name=alarm.CAPTION))
+
+            # Closed by the desktop, the next alarm's message no longer acts.
+            timer.call("Reset")
+            timer.call("Add", "(u)", (1,))
+            third = session.notifications.wait_for(3)[2]
+            # The second, acted on but still shown, gives way to it.
+            self.assertEqual(third["replaces"], second["id"])
+            timer.wait_state("alarm")
+            session.notifications.close_by_user(third["id"])
+            session.notifications.invoke(third["id"], "restart")
+            self.assertEqual(timer.get("State"), "alarm")
+            self.assertIsNone(proc.poll())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""The timer on the session bus answers within a second while a 10 s alarm sound holds
+the window up: reads give the state as it stands, commands are taken at once and carried
+out in order, each once, when the sound has ended. After the session bus restarts, the
+timer is on it again."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import DesktopSession, wait_for  # noqa: E402
+from sound import RATE, installed_copy  # noqa: E402
+import test_alarm_notification as alarm  # noqa: E402
+
+BIN = os.environ.get("QUORLE_BIN", "quorle")
+
+
+class BusDuringSoundTest(unittest.TestCase):
+    def test_calls_during_a_long_sound(self):
+        work = tempfile.mkdtemp(prefix="quorle-bus-sound-")
+        quiet = [(i % 100) - 50 for i in range(10 * RATE)]
+        app, _ = installed_copy(BIN, work, quiet)
+        with DesktopSession(pulse=True) as session, \
+                session.program([app, "-s1"], cwd=os.path.join(work, "bin"),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as proc:
+            timer = alarm.TimerBus(session)
+            self.assertTrue(wait_for(lambda: session._bus_name_owned(alarm.NAME), 15))
+            timer.wait_state("alarm", 20)
+            slowest = 0.0
+            for call in [("Add", "(u)", (60,)), ("Get",), ("Add", "(u)", (60,)), ("Pause",),
+                         ("Start",), ("Add", "(u)", (60,))]:
+                began = time.monotonic()
+                if call[0] == "Get":
+                    state = timer.get("State")
+                else:
+                    timer.call(*call)
+                slowest = max(slowest, time.monotonic() - began)
+            self.assertLess(slowest, 1.0)
+            # The sound still plays: nothing has run yet.
+            self.assertEqual(state, "alarm")
+            self.assertEqual(timer.get("State"), "alarm")
+            # Once it has ended, each ran once and in order: 60 + 60, paused, started, + 60.
+            timer.wait_state("active", 30)
+            self.assertIn(timer.get("Remaining"), (178, 179, 180))
+            self.assertIsNone(proc.poll())
+
+    def test_back_on_a_restarted_bus(self):
+        with DesktopSession(tray="none") as session, \
+                session.program([BIN, "-m5"], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL) as proc:
+            self.assertTrue(wait_for(lambda: session._bus_name_owned(alarm.NAME), 15))
+            session.restart_bus()
+            self.assertTrue(wait_for(lambda: session._bus_name_owned(alarm.NAME), 15),
+                            "not registered again")
+            self.assertTrue(session._bus_name_owned(
+                "%s.instance%d" % (alarm.NAME, proc.pid)))
+            self.assertEqual(alarm.TimerBus(session).get("State"), "active")
+            self.assertIsNone(proc.poll())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
