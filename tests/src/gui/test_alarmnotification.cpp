@@ -72,10 +72,12 @@ protected:
                                                            nullptr, 50ms);
         QObject::connect(notification.get(), &AlarmNotification::dismissed,
                          [this] { ++dismissals; });
-        for (auto [signal, name] : {std::pair{&AlarmNotification::restartRequested, "restart"},
-                                    std::pair{&AlarmNotification::snoozeRequested, "snooze"},
-                                    std::pair{&AlarmNotification::openRequested, "open"}}) {
-            QObject::connect(notification.get(), signal, [this, name] { acted.push_back(name); });
+        for (const auto& action : {std::pair{&AlarmNotification::restartRequested, "restart"},
+                                   std::pair{&AlarmNotification::snoozeRequested, "snooze"},
+                                   std::pair{&AlarmNotification::openRequested, "open"}}) {
+            const char* name = action.second;  // a structured binding is not captured by clang 14
+            QObject::connect(notification.get(), action.first,
+                             [this, name] { acted.push_back(name); });
         }
     }
 
