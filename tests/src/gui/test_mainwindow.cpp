@@ -965,6 +965,10 @@ const QStringList kMenuWithoutPresets = {"Setup...",
                                          "E&xit"};
 
 TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the presets are written here as the INI file; Windows keeps them in the "
+                    "registry (the editor's test covers that store)";
+#endif
     Init();
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), kMenuWithoutPresets);
     EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), kMenuWithoutPresets);
@@ -983,6 +987,10 @@ TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
 }
 
 TEST_F(PresetsTest, APresetStartsItsSpanAnewFromEveryState) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the presets are written here as the INI file; Windows keeps them in the "
+                    "registry (the editor's test covers that store)";
+#endif
     Store("[Presets]\nsize=1\n1\\name=Tea\n1\\seconds=180\n");
     Init({"-m10"});
     auto* tea = Get<QAction>("presetAction1");
