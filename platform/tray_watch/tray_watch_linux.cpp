@@ -87,7 +87,10 @@ private:
     void awaitEmbedding() {
         embedded_ = Item::Awaited;
         if (xembedOwner_ != XCB_NONE) {
-            embedDue_->start();
+            // From the next turn of the event loop: start-up makes the icon only after this.
+            QTimer::singleShot(0, embedDue_, [this] {
+                if (embedded_ == Item::Awaited && xembedOwner_ != XCB_NONE) embedDue_->start();
+            });
         } else {
             embedDue_->stop();
         }
@@ -218,7 +221,10 @@ private:
         hostRegistered_ = host.type() == QDBusMessage::ReplyMessage &&
                           !host.arguments().isEmpty() &&
                           host.arguments().first().value<QDBusVariant>().variant().toBool();
-        if (hostRegistered_) itemDue_->start();
+        // The icon is made during start-up, which a loaded machine may stretch past the
+        // bound: the time the watcher has to list it counts from the first turn of the
+        // event loop, when the icon has asked to be registered.
+        if (hostRegistered_) QTimer::singleShot(0, itemDue_, qOverload<>(&QTimer::start));
     }
 
     static QDBusMessage property(const QString& name) {
