@@ -72,7 +72,7 @@ void TimerModel::restart() {
 }
 void TimerModel::snooze() { addAndStart(kSnoozeSeconds); }
 void TimerModel::startPreset(std::int32_t seconds) {
-    run([&] {
+    command([&] {
         countdown_.reset();
         countdown_.addAndStart(seconds);
     });

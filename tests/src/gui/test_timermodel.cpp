@@ -264,6 +264,7 @@ TEST_F(AlarmRepeatTest, EveryCommandDismissesTheAlarm) {
         {"reset", [&] { model.reset(); }, false},
         {"restart", [&] { model.restart(); }, false},
         {"snooze", [&] { model.snooze(); }, false},
+        {"preset", [&] { model.startPreset(180); }, false},
         {"nudge", [&] { model.nudge(60); }, true},
     };
     for (const auto& way : ways) {
