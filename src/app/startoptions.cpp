@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "core/countdown.h"
 #include "core/filenames.h"
 #include "core/numbers.h"
 #include "gui/caption.h"
@@ -115,7 +116,9 @@ std::optional<int> handleStartOptions(int argc, char* argv[]) {
 }
 
 void reportIgnoredArguments(const std::vector<std::string>& arguments) {
-    const std::vector<std::string> ignored = ignoredArguments({"-d", "-h", "-m", "-s"}, arguments);
+    std::vector<std::string_view> options;
+    for (const SpanOption& o : kSpanOptions) options.emplace_back(o.option);
+    const std::vector<std::string> ignored = ignoredArguments(options, arguments);
     if (ignored.empty()) return;
     QStringList quoted;
     for (const std::string& argument : ignored) {

@@ -82,11 +82,7 @@ void Countdown::clear() {
 void Countdown::startFromCommandLine(const std::vector<std::string>& arguments,
                                      std::optional<milliseconds> launched) {
     if (arguments.empty()) return;
-    static const struct {
-        const char* option;
-        double seconds;
-    } options[] = {{"-d", 86400}, {"-h", 3600}, {"-m", 60}, {"-s", 1}};
-    for (const auto& o : options) {
+    for (const SpanOption& o : kSpanOptions) {
         const double value = optionValue(o.option, arguments);
         if (value > 0) add(value * o.seconds);
     }

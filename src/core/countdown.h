@@ -28,6 +28,13 @@ struct Hint {
     friend bool operator==(const Hint&, const Hint&) = default;
 };
 
+// The command line's span options and the seconds one unit of each stands for.
+struct SpanOption {
+    const char* option;
+    double seconds;
+};
+inline constexpr SpanOption kSpanOptions[] = {{"-d", 86400}, {"-h", 3600}, {"-m", 60}, {"-s", 1}};
+
 // How long the alarm's message stays up.
 inline constexpr std::chrono::milliseconds kAlarmMessageTimeout{3000};
 
