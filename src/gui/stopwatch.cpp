@@ -75,6 +75,19 @@ private:
 }  // namespace
 
 QPoint stopwatchPoint(int half, long double angle, int r) {
+    // In double, sine and cosine cost a tenth of the long double ones and round to the same
+    // pixel unless a coordinate lies within a hair of a half; the long double decides those,
+    // and angles so large that double has lost the hair.
+    if (std::fabs(angle) < 1e6L) {
+        const double rad = double(angle) * (std::numbers::pi / 180.0);
+        const double x = r * std::cos(rad);
+        const double y = r * std::sin(rad);
+        const auto nearHalf = [](double v) {
+            return std::fabs(std::fabs(v - std::trunc(v)) - 0.5) < 1e-6;
+        };
+        if (!nearHalf(x) && !nearHalf(y))
+            return {half + int(std::lround(x)), half + 2 + int(std::lround(y))};
+    }
     const long double rad = angle * std::numbers::pi_v<long double> / 180.0L;
     // rint rounds in the default mode: to the nearest, a half to the even neighbour.
     const long double dx = std::rint(r * std::cos(rad));
@@ -146,7 +159,8 @@ Layer keepLayer(const QImage& picture, int block, QRgb unpainted, QRect scan) {
     const uchar* const bits = picture.constBits();
     const qsizetype line = picture.bytesPerLine();
     const auto painted = [&](int x, int y) {
-        return std::memcmp(bits + y * line + 3 * x, blank, 3) != 0;
+        const uchar* rgb = bits + y * line + 3 * x;
+        return rgb[0] != blank[0] || rgb[1] != blank[1] || rgb[2] != blank[2];
     };
     Layer layer;
     layer.block = std::clamp(block, 0, std::min(picture.width(), picture.height()));
@@ -157,12 +171,14 @@ Layer keepLayer(const QImage& picture, int block, QRgb unpainted, QRect scan) {
     }
     if (layer.block > 0) layer.blockPicture = picture.copy(0, 0, layer.block, layer.block);
     scan &= picture.rect();
+    // A hand paints about two pixels a row.
+    layer.pixels.reserve(std::size_t(2 * (scan.width() + scan.height())));
     for (int y = scan.top(); y <= scan.bottom(); ++y) {
-        for (int x = scan.left(); x <= scan.right(); ++x) {
-            if ((x >= layer.block || y >= layer.block) && painted(x, y)) {
-                const uchar* rgb = bits + y * line + 3 * x;
+        const uchar* rgb = bits + y * line + 3 * scan.left();
+        for (int x = scan.left(); x <= scan.right(); ++x, rgb += 3) {
+            if (rgb[0] == blank[0] && rgb[1] == blank[1] && rgb[2] == blank[2]) continue;
+            if (x >= layer.block || y >= layer.block)
                 layer.pixels.push_back({x, y, {rgb[0], rgb[1], rgb[2]}});
-            }
         }
     }
     return layer;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +141,31 @@ TEST(StopwatchPointTest, HalfWayPointsLandOnANeighbour) {
         EXPECT_LE(std::abs(p.x() - (16 + 13 * std::cos(rad))), 0.5 + 1e-9) << angle;
         EXPECT_LE(std::abs(p.y() - (18 + 13 * std::sin(rad))), 0.5 + 1e-9) << angle;
     }
+}
+
+// The point is worked out in double where that rounds to the same pixel; every angle the
+// hand takes must land where the long double working puts it.
+TEST(StopwatchPointTest, AgreesWithTheLongDoubleWorking) {
+    const auto longDouble = [](int half, long double angle, int r) {
+        const long double rad = angle * std::numbers::pi_v<long double> / 180.0L;
+        return QPoint(half + int(std::rint(r * std::cos(rad))),
+                      half + 2 + int(std::rint(r * std::sin(rad))));
+    };
+    int checked = 0;
+    for (const int r : {3, 5, 8, 13, 16, 29, 61, 125}) {
+        // Tenths of a second over an hour, and some far-off and odd ones.
+        for (int tenth = -600; tenth <= 36000; ++tenth) {
+            const long double angle = 270.0L - 6.0L * (tenth / 10.0L);
+            ASSERT_EQ(stopwatchPoint(16, angle, r), longDouble(16, angle, r)) << r << " " << angle;
+            ++checked;
+        }
+        for (const long double seconds :
+             {0.25L, 1.0L / 3, 7.5L, 86399.9L, 8639999.0L, 1e9L, -1e9L, 2147483.647L, 1e-300L}) {
+            const long double angle = 270.0L - 6.0L * seconds;
+            EXPECT_EQ(stopwatchPoint(16, angle, r), longDouble(16, angle, r)) << r << " " << angle;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(StopwatchTest, WholeMinutesDrawTheSamePicture) {
