@@ -21,6 +21,7 @@ TrayIcon::TrayIcon(QMenu* menu, QObject* parent, bool create)
       shownIcon_(applicationIcon()) {
     // What the drawing needs exists from the start, so that an error before the first
     // picture still leaves a working picture of the default size.
+    scaler_ = std::make_shared<TrayPictureScaler>();
     picture_ = QImage(32, 32, QImage::Format_RGB888);
     picture_.fill(Qt::black);
     // A click that may be the first of a double click must not open the menu: a single
@@ -82,9 +83,9 @@ void TrayIcon::drawStopwatch(int iconSize, double secondsLeft, QRgb dial) {
     // unchanged cache key is an unchanged picture.
     if (picture_.cacheKey() == shownPicture_) return;
     shownPicture_ = picture_.cacheKey();
-    QPixmap pixmap = QPixmap::fromImage(picture_);
-    pixmap.setDevicePixelRatio(ratio);
-    shownIcon_ = trayPictureIcon(pixmap);
+    QImage picture = picture_;
+    picture.setDevicePixelRatio(ratio);
+    shownIcon_ = trayPictureIcon(picture, scaler_);
     if (icon_) icon_->setIcon(shownIcon_);
     ++pictureUpdates_;
 }

@@ -3,6 +3,8 @@
 // The tray icon: the stopwatch picture, the hint, the alarm's message, and clicks told
 // apart from double clicks on either kind of tray.
 
+#include <memory>
+
 #include <QIcon>
 #include <QImage>
 #include <QObject>
@@ -13,6 +15,7 @@
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
+class TrayPictureScaler;
 
 class TrayIcon : public QObject {
     Q_OBJECT
@@ -55,6 +58,7 @@ private:
     QIcon shownIcon_;  // what the tray shows, or would
     bool visible_ = false;
     Stopwatch stopwatch_;
+    std::shared_ptr<TrayPictureScaler> scaler_;
     QImage picture_;
     qint64 shownPicture_ = 0;  // cache key of the picture the tray was handed last
     int pictureUpdates_ = 0;

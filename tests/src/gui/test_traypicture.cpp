@@ -1,5 +1,8 @@
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QIcon>
 #include <QImage>
@@ -89,6 +92,38 @@ TEST_F(TrayPictureTest, PaintsThePictureAsItIsOrSmoothlySmaller) {
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 ASSERT_EQ(qAlpha(ours.pixel(x, y)), 255) << size << ": " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Pictures handed over one after the other share the kept scaled copy; each must still be
+// painted exactly as Qt scales it on its own, whatever the picture before it was.
+TEST_F(TrayPictureTest, KeptScaledCopyPaintsEachPictureAsScaledAlone) {
+    const auto direct = [](const QPixmap& picture, int size) {
+        QImage out(size, size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(0, 0, size, size), picture);
+        return out;
+    };
+    for (const int W : {32, 48, 16}) {
+        for (const int size : {22, 24, 12, W - 1}) {
+            if (size >= W) continue;  // not scaled: drawn as it is
+            const auto scaler = std::make_shared<TrayPictureScaler>();
+            QImage bmp;
+            class ::Stopwatch stopwatch;
+            // A round and a half of the hand, the red dial, a picture handed twice, a new size.
+            std::vector<std::pair<double, QRgb>> steps;
+            for (double s = 90; s > 0; s -= 0.2) steps.emplace_back(s, kBlack);
+            steps.insert(steps.end(), {{0, kRed}, {0, kRed}, {12.3, kBlack}, {45, kRed}});
+            for (const auto& [seconds, dial] : steps) {
+                stopwatch.paint(bmp, W, seconds, dial);
+                // The tray is handed the drawing itself, as the tray icon does.
+                ASSERT_EQ(Painted(trayPictureIcon(bmp, scaler), size),
+                          direct(QPixmap::fromImage(bmp), size))
+                    << "W " << W << ", size " << size << ", " << seconds << " s";
             }
         }
     }
