@@ -119,14 +119,13 @@ const QImage& TrayPictureScaler::scaled(const QImage& picture, const QSize& size
             std::memcpy(source_.scanLine(first + y), changed.constScanLine(y),
                         std::size_t(changed.bytesPerLine()));
         }
-        // A result row takes its colours from the picture's rows on either side of its
-        // centre, mapped back; one more row each way keeps clear of rounding.
+        // Result row Y takes its colours from the picture's rows floor(f) and floor(f) + 1,
+        // f = (Y + 0.5) * scale - 0.5: the rows first - 1 to last reach it. A hundredth of
+        // a row more each way keeps clear of the painter's fixed-point rounding.
         const double scale = double(picture.height()) / size.height();
-        const auto resultRow = [&](double sourceRow) {
-            return int(std::floor((sourceRow + 0.5) / scale - 0.5));
-        };
-        const int top = std::max(0, resultRow(first - 1) - 1);
-        const int bottom = std::min(size.height() - 1, resultRow(lastRow + 1) + 2);
+        const int top = std::max(0, int(std::ceil((first - 0.5) / scale - 0.5 - 0.01)));
+        const int bottom =
+            std::min(size.height() - 1, int(std::ceil((lastRow + 1.5) / scale - 0.5 + 0.01)) - 1);
         redraw = QRect(0, top, size.width(), bottom - top + 1);
     } else {
         // As QPixmap::fromImage keeps a picture on the screen's kind of pixmap.
