@@ -8,6 +8,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -98,10 +99,6 @@ std::optional<std::pair<int, int>> changedRows(const QImage& a, const QImage& b)
 QIcon trayPictureIcon(const QImage& picture, std::shared_ptr<TrayPictureScaler> scaler) {
     if (picture.isNull()) return QIcon();
     return QIcon(new TrayPictureEngine(picture, std::move(scaler)));
-}
-
-QIcon trayPictureIcon(const QPixmap& picture, std::shared_ptr<TrayPictureScaler> scaler) {
-    return trayPictureIcon(picture.toImage(), std::move(scaler));
 }
 
 const QImage& TrayPictureScaler::scaled(const QImage& picture, const QSize& size) {

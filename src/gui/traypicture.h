@@ -7,20 +7,18 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 
 // An icon of the one picture. It answers every question about sizes and pixmaps as an icon
-// made with QIcon(picture) does; only where a tray paints it smaller than it is (an X tray
-// of 22 pixels and the usual 32-pixel picture) the painter scales it while drawing, smoothly,
-// instead of Qt making and caching a scaled copy of every new picture first, which cost
-// twice as much.
+// made with QIcon(QPixmap::fromImage(picture)) does, making the pixmap only when one is
+// asked for. Where a tray paints it smaller than it is (an X tray of 22 pixels and the usual
+// 32-pixel picture) it is scaled smoothly while drawing, as Qt would, rather than Qt making
+// and caching a scaled copy of every new picture first.
 //
 // Successive pictures that share a TrayPictureScaler are scaled only where they differ from
 // the one before: the stopwatch's hand moves a pixel at a time, and scaling the whole
-// picture again for each step was the largest part of counting's cost.
+// picture again for each step was a fifth of counting's cost.
 class TrayPictureScaler;
 QIcon trayPictureIcon(const QImage& picture, std::shared_ptr<TrayPictureScaler> scaler = nullptr);
-QIcon trayPictureIcon(const QPixmap& picture, std::shared_ptr<TrayPictureScaler> scaler = nullptr);
 
 // The smooth scaling of pictures of one size to another, kept between pictures. Qt's
 // bilinear scaling works out each row of the result from the rows of the picture around it,

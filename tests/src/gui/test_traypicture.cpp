@@ -22,12 +22,11 @@ protected:
     static void SetUpTestSuite() { EnsureGuiApplication(); }
 };
 
-QPixmap Stopwatch(int W, double ratio) {
+QImage Stopwatch(int W, double ratio) {
     QImage bmp;
     paintStopwatch(bmp, W, 42.5, kBlack);
-    QPixmap picture = QPixmap::fromImage(bmp);
-    picture.setDevicePixelRatio(ratio);
-    return picture;
+    bmp.setDevicePixelRatio(ratio);
+    return bmp;
 }
 
 QImage Painted(const QIcon& icon, int size) {
@@ -54,8 +53,8 @@ double MeanChannelDifference(const QImage& a, const QImage& b) {
 // what they got from a plain icon of the picture, pixel for pixel.
 TEST_F(TrayPictureTest, AnswersSizesAndPixmapsAsThePlainIcon) {
     for (const auto& [W, ratio] : {std::pair{32, 1.0}, std::pair{64, 2.0}, std::pair{16, 1.0}}) {
-        const QPixmap picture = Stopwatch(W, ratio);
-        const QIcon plain(picture), tray = trayPictureIcon(picture);
+        const QImage picture = Stopwatch(W, ratio);
+        const QIcon plain(QPixmap::fromImage(picture)), tray = trayPictureIcon(picture);
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
             for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
                 const std::string what = "W " + std::to_string(W) + ", mode " +
@@ -74,15 +73,15 @@ TEST_F(TrayPictureTest, AnswersSizesAndPixmapsAsThePlainIcon) {
             }
         }
     }
-    EXPECT_TRUE(trayPictureIcon(QPixmap()).isNull());
+    EXPECT_TRUE(trayPictureIcon(QImage()).isNull());
 }
 
 // An X tray paints the icon into its window: at the picture's size or larger the picture
 // is drawn as it is; smaller, it is scaled while drawing and must still look like Qt's own
 // scaled copy (a picture scaled without smoothing differs by about 24 in the mean).
 TEST_F(TrayPictureTest, PaintsThePictureAsItIsOrSmoothlySmaller) {
-    const QPixmap picture = Stopwatch(32, 1.0);
-    const QIcon plain(picture), tray = trayPictureIcon(picture);
+    const QImage picture = Stopwatch(32, 1.0);
+    const QIcon plain(QPixmap::fromImage(picture)), tray = trayPictureIcon(picture);
     for (const int size : {32, 48}) {
         EXPECT_EQ(Painted(tray, size), Painted(plain, size)) << size;
     }
