@@ -10,10 +10,11 @@
 // the program's thread is busy (a sound plays synchronously there):
 // - WM_CLOSE (the installer, taskkill without /f) asks the program to end like "E&xit";
 //   a setup that gave up waiting withdraws its request again;
-// - at the end of the session WM_QUERYENDSESSION is answered yes; WM_ENDSESSION silences
-//   the program, has its exit run on the program's thread (it stores the settings), and
-//   returns; the process then ends with status 0. Windows may end a process as soon as it
-//   has answered, so nothing may be left to do by then.
+// - at the end of the session WM_QUERYENDSESSION silences the program and is answered
+//   yes; WM_ENDSESSION has its exit run on the program's thread (it stores the settings),
+//   and returns; the process then ends with status 0. Windows may end a process as soon as
+//   it has answered, so nothing may be left to do by then. A logoff that another program
+//   refused comes as WM_ENDSESSION with FALSE: the silence is taken back.
 
 #include <functional>
 #include <memory>
@@ -25,10 +26,12 @@ public:
         // From the watch's thread; each must return at once. close asks the program to
         // end like "E&xit" (the exit follows after the event loop); closeWithdrawn takes
         // that back when the loop has not ended yet; interrupt silences what may hold the
-        // program's thread (the sound) before the session's end.
+        // program's thread (the sound) before the session's end, and interruptWithdrawn
+        // takes that back when the end was called off.
         std::function<void()> close;
         std::function<void()> closeWithdrawn;
         std::function<void()> interrupt;
+        std::function<void()> interruptWithdrawn;
         // The exit itself, on the program's thread, inside whatever loop runs there. The
         // process ends right after it (the call stack below may hold loops of windows it
         // destroyed), once the session's end has its answer.

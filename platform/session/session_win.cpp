@@ -83,14 +83,18 @@ LRESULT CALLBACK SessionWatch::Impl::windowProc(HWND hwnd, UINT message, WPARAM 
             runGuarded(impl->handlers.interrupt);
             return TRUE;
         case WM_ENDSESSION:
-            if (wParam && !impl->ending) {
-                impl->ending = true;
-                runGuarded(impl->handlers.interrupt);
-                PostMessageW(impl->programWindow, kRunExit, 0, 0);
-                WaitForSingleObject(impl->exitDone, kExitWaitMs);
-                // Ended only once this answer is on its way.
-                PostMessageW(hwnd, kEndProcess, 0, 0);
+            if (impl->ending) return 0;
+            if (!wParam) {
+                // Another program refused: the session goes on.
+                runGuarded(impl->handlers.interruptWithdrawn);
+                return 0;
             }
+            impl->ending = true;
+            runGuarded(impl->handlers.interrupt);
+            PostMessageW(impl->programWindow, kRunExit, 0, 0);
+            WaitForSingleObject(impl->exitDone, kExitWaitMs);
+            // Ended only once this answer is on its way.
+            PostMessageW(hwnd, kEndProcess, 0, 0);
             return 0;
         case kEndProcess:
             std::fflush(nullptr);

@@ -10,17 +10,33 @@
 
 namespace {
 
-std::atomic<bool> quitAsked{false};
+// What silences the sound, each taken back only by its own undoing: a quit (a signal, a
+// close request, the session's end), which only a withdrawn close request takes back, and
+// a session that may end, which a logoff called off takes back.
+constexpr int kQuit = 1;
+constexpr int kSessionMayEnd = 2;
+
+std::atomic<int> silenced{0};
 std::atomic<bool> quitTakenBack{false};
 std::atomic<SoundOutput*> quitSound{nullptr};
 
 int signalDescriptor = -1;
 
-// Runs inside the signal handler: atomics only, and the output's stop.
-void onQuitSignal() noexcept {
-    quitAsked = true;
+void stopSound() noexcept {
     if (SoundOutput* sound = quitSound.load()) sound->stop();
 }
+
+// After one cause was taken back: the sound plays again when nothing else holds it. A quit
+// signal between the look and the resume stops it again.
+void resumeSound() noexcept {
+    SoundOutput* sound = quitSound.load();
+    if (!sound || silenced != 0) return;
+    sound->resume();
+    if (silenced != 0) sound->stop();
+}
+
+// Runs inside the signal handler: atomics only, and the output's stop.
+void onQuitSignal() noexcept { silenceForQuit(); }
 
 }  // namespace
 
@@ -28,7 +44,7 @@ void installQuitSignals() { signalDescriptor = catchQuitSignals(onQuitSignal); }
 
 void setQuitSound(SoundOutput* sound) {
     quitSound = sound;
-    if (sound && quitAsked) sound->stop();
+    if (sound && silenced != 0) sound->stop();
 }
 
 void watchQuitSignals(QObject* parent) {
@@ -42,11 +58,11 @@ void watchQuitSignals(QObject* parent) {
     });
 }
 
-bool quitRequested() { return quitAsked; }
+bool quitRequested() { return (silenced & kQuit) != 0; }
 
 void silenceForQuit() {
-    quitAsked = true;
-    if (SoundOutput* sound = quitSound.load()) sound->stop();
+    silenced |= kQuit;
+    stopSound();
 }
 
 void requestQuit() {
@@ -58,9 +74,18 @@ void requestQuit() {
 }
 
 void withdrawQuit() {
-    if (!quitAsked.exchange(false)) return;
+    if ((silenced.fetch_and(~kQuit) & kQuit) == 0) return;
     quitTakenBack = true;
-    if (SoundOutput* sound = quitSound.load()) sound->resume();
+    resumeSound();
 }
 
 bool quitWithdrawn() { return quitTakenBack.exchange(false); }
+
+void silenceForSessionEnd() {
+    silenced |= kSessionMayEnd;
+    stopSound();
+}
+
+void withdrawSessionEnd() {
+    if ((silenced.fetch_and(~kSessionMayEnd) & kSessionMayEnd) != 0) resumeSound();
+}

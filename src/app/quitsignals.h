@@ -19,7 +19,8 @@ void setQuitSound(SoundOutput* sound);
 // running event loop, a message box's included.
 void watchQuitSignals(QObject* parent);
 
-// A quit signal has arrived: the program is on its way out and nobody waits for it.
+// A quit has been asked for (a quit signal, a close request, the session's end): the
+// program is on its way out and nobody waits for it.
 bool quitRequested();
 
 // The same from any thread, once the application object exists (Windows: WM_CLOSE from
@@ -29,6 +30,13 @@ void requestQuit();
 
 // Silences the sound for good, from any thread: the session is ending.
 void silenceForQuit();
+
+// Windows asks whether the session may end (from any thread): the sound stops at once, for
+// the program's thread has to answer too, but no quit is asked for. When the logoff is
+// called off (another program refused it), withdrawSessionEnd lets sounds play again,
+// unless a quit was asked for before or meanwhile.
+void silenceForSessionEnd();
+void withdrawSessionEnd();
 
 // A setup that gave up waiting for the program to end takes its request back (from any
 // thread). Once the event loop has ended, quitWithdrawn() says whether to run it again:

@@ -13,8 +13,12 @@ SessionExit::SessionExit(std::function<void()> exit) : exit_(std::move(exit)) {
     SessionWatch::Handlers handlers;
     handlers.close = [] { requestQuit(); };
     handlers.closeWithdrawn = [] { withdrawQuit(); };
-    handlers.interrupt = [] { silenceForQuit(); };
-    handlers.sessionEnd = [this] { run(); };
+    handlers.interrupt = [] { silenceForSessionEnd(); };
+    handlers.interruptWithdrawn = [] { withdrawSessionEnd(); };
+    handlers.sessionEnd = [this] {
+        silenceForQuit();  // now for good
+        run();
+    };
     watch_ = std::make_unique<SessionWatch>(std::move(handlers));
 }
 

@@ -14,7 +14,7 @@ class SessionExit {
 public:
     // From here on a WM_CLOSE (the installer, taskkill) ends the program like "E&xit"
     // (and a setup that gave up takes it back), and the end of the session silences the
-    // sound and runs exit.
+    // sound and runs exit; a logoff called off lets the sound play again.
     explicit SessionExit(std::function<void()> exit);
     ~SessionExit();
     SessionExit(const SessionExit&) = delete;

@@ -8,7 +8,11 @@
   and a close request (taskkill, as the installer sends it) during it ends the copy within
   5 s;
 - a settings key the user may only read: the copy reads the stored path, and at the
-  session's end says once on standard error that it cannot store it, within 5 s."""
+  session's end says once on standard error that it cannot store it, within 5 s;
+- logoffs called off (WM_QUERYENDSESSION, then WM_ENDSESSION with FALSE, as Windows sends
+  them when another program refuses) while the alarm's sound plays and between its
+  repeats: the sound is cut at the query and the next repeat is heard after each, and a
+  real logoff afterwards ends the copy within 5 s, its path stored."""
 
 import os
 import shutil
@@ -28,12 +32,17 @@ from wine_prefix import (  # noqa: E402
 EXE = os.environ["QUORLE_EXE"]
 WITNESS = os.environ["QUORLE_WITNESS"]
 READ_ONLY_KEY = os.environ["QUORLE_READ_ONLY_KEY"]
+SESSION_MESSAGE = os.environ["QUORLE_SESSION_MESSAGE"]
+WINDOW_CLASS = os.environ["QUORLE_APP_ID"]  # the copy's session window
+ALARM_KEY = SETUP_KEY.rsplit("\\", 1)[0] + "\\Alarm"
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", tempfile.gettempdir())
 QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 ANSWER_SECONDS = 5
 LONG_SOUND_SECONDS = 20
 HUGE_SOUND_BYTES = 200 * 1000 * 1000
 MEMORY_GROWTH_LIMIT = 16 * 1024 * 1024
+REPEAT_SOUND_SECONDS = 6
+REPEAT_SECONDS = 5  # the shortest the Setup page offers
 
 
 def tone(seconds):
@@ -70,16 +79,28 @@ class Loudness:
     """Seconds of loud sound in a growing capture, reading only what came since last time."""
 
     def __init__(self, capture):
-        self.capture, self.read, self.loud = capture, 0, 0
+        self.capture, self.read, self.loud, self.last_loud = capture, 0, 0, 0
 
-    def seconds(self):
+    def _take(self):
         with open(self.capture, "rb") as f:
             f.seek(self.read)
             data = f.read()
         data = data[:len(data) // 2 * 2]
+        first = self.read // 2
         self.read += len(data)
-        self.loud += sum(1 for s in samples(data) if abs(s) > 500)
+        for i, s in enumerate(samples(data)):
+            if abs(s) > 500:
+                self.loud += 1
+                self.last_loud = first + i + 1
+
+    def seconds(self):
+        self._take()
         return self.loud / RATE
+
+    def quiet_seconds(self):
+        """Seconds of capture since the last loud sample."""
+        self._take()
+        return (self.read // 2 - self.last_loud) / RATE
 
 
 def resident_bytes(pid):
@@ -119,6 +140,13 @@ def start(session, root, args=()):
                          cwd=os.path.join(root, "bin"), **QUIET)
 
 
+def start_alarm(session, root, loudness):
+    """A copy whose alarm rings a second after its start, once its sound is heard."""
+    proc = start(session, root, ["-s1"])
+    assert wait_for(lambda: loudness.seconds() > 0.5, 60, 0.2), "the alarm sound was not heard"
+    return proc
+
+
 def two_copies_and_another(session, work, root, stored):
     forget_path(session)
     no_icon_left(session)
@@ -147,9 +175,7 @@ def logoff_during_sound(session, work, root, stored):
     session.start_recording(capture)
     try:
         loudness = Loudness(capture)
-        proc = start(session, root, ["-s1"])
-        assert wait_for(lambda: loudness.seconds() > 0.5, 60, 0.2), \
-            "the alarm sound was not heard"
+        proc = start_alarm(session, root, loudness)
         took = ended_within([("the copy", proc)], end_session(session), "logoff during a sound")
     finally:
         session.stop_recording()
@@ -210,17 +236,70 @@ def read_only_key_at_logoff(session, work, root):
     print("logoff with a read-only settings key: ended in %.1f s, said once: %s" % (took, said[0]))
 
 
+def session_message(session, *messages):
+    """Sends the session's messages to the one copy's window; their answers."""
+    out = session.run([WINE, SESSION_MESSAGE, WINDOW_CLASS] + list(messages),
+                      stdin=subprocess.DEVNULL, timeout=60)
+    assert out.returncode == 0, "the copy's window did not answer %s" % (messages,)
+    return out.stdout.split()
+
+
+def heard_again(loudness, proc, what):
+    """Waits for the next repeat of the alarm's sound (a second of it)."""
+    before = loudness.seconds()
+    assert wait_for(lambda: loudness.seconds() > before + 1, REPEAT_SECONDS + 30, 0.2), \
+        "%s: the alarm's sound was not heard again" % what
+    assert proc.poll() is None, "%s: the copy ended" % what
+
+
+def cancelled_logoffs(session, root, stored):
+    forget_path(session)
+    no_icon_left(session)
+    subprocess.run([WINE, "reg", "add", ALARM_KEY, "/v", "repeatseconds", "/t", "REG_SZ",
+                    "/d", str(REPEAT_SECONDS), "/f"], env=session.env, check=True, **QUIET)
+    capture = os.path.join(ARTIFACTS, "wine_cancelled_logoff.raw")
+    session.start_recording(capture)
+    try:
+        loudness = Loudness(capture)
+        proc = start_alarm(session, root, loudness)
+        # A logoff called off while the sound plays: the query cuts it, the repeat comes.
+        assert session_message(session, "query") == ["query", "1"]
+        assert wait_for(lambda: loudness.quiet_seconds() > 0.5, 10, 0.2), \
+            "the sound went on after the query"
+        cut = loudness.seconds()
+        assert cut < REPEAT_SOUND_SECONDS - 2, "%.1f s of the sound were heard" % cut
+        session_message(session, "cancel")
+        heard_again(loudness, proc, "a logoff called off during the sound")
+        # Two queries and one cancel between two sounds of the alarm.
+        assert wait_for(lambda: loudness.quiet_seconds() > 0.5, REPEAT_SOUND_SECONDS + 30,
+                        0.2), "the repeated sound did not end"
+        session_message(session, "query", "query", "cancel")
+        heard_again(loudness, proc, "a logoff called off between the sounds")
+        took = ended_within([("the copy", proc)], end_session(session),
+                            "logoff after logoffs called off")
+    finally:
+        session.stop_recording()
+        subprocess.run([WINE, "reg", "delete", ALARM_KEY, "/f"], env=session.env, **QUIET)
+    assert stored_path(session) == stored, "the copy stored no path"
+    print("logoffs called off during and between the alarm's sounds: %.1f s of the first "
+          "heard before the cut, the repeats heard after each; the real logoff ended the "
+          "copy in %.1f s" % (cut, took))
+
+
 def main():
     work = tempfile.mkdtemp(prefix="quorle-logoff-")
     long_root, long_stored = install_copy(
         work, "Long", lambda path: write_wav(path, tone(LONG_SOUND_SECONDS)))
     huge_root, huge_stored = install_copy(
         work, "Huge", lambda path: write_huge_wav(path, HUGE_SOUND_BYTES))
+    repeat_root, repeat_stored = install_copy(
+        work, "Repeat", lambda path: write_wav(path, tone(REPEAT_SOUND_SECONDS)))
     with DesktopSession(pulse=True) as session, wine_on(session):
         idle = two_copies_and_another(session, work, long_root, long_stored)
         logoff_during_sound(session, work, long_root, long_stored)
         close_during_huge_sound(session, huge_root, huge_stored, idle)
         read_only_key_at_logoff(session, work, long_root)
+        cancelled_logoffs(session, repeat_root, repeat_stored)
     shutil.rmtree(work, ignore_errors=True)
     print("ok")
     return 0
