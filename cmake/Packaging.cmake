@@ -27,10 +27,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     # The libraries the program links are found by dpkg-shlibdeps; Qt's X11 platform
-    # plugin and libsndfile (opened when the first sound plays) are loaded at run time, so
-    # they are named here.
+    # plugin, ALSA and libsndfile (both opened when the first sound plays) are loaded at run
+    # time, so they are named here.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsndfile1")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libasound2, libsndfile1")
     # The help page opens through xdg-open; ALSA reaches a sound server through a plugin;
     # Qt's own texts (OK, the file dialog) in German and French come from Qt's catalogues.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

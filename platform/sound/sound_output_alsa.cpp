@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <numbers>
@@ -27,6 +28,66 @@ namespace {
 
 // ALSA prints its complaints to stderr unless told otherwise; a missing device is normal.
 void SilentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
+// A library opened when the first sound plays rather than at start, its functions found by
+// name: ALSA (its code and tables were a quarter of a megabyte resident in a program that
+// mostly waits) and libsndfile.
+class Library {
+public:
+    explicit Library(const char* name) : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {}
+
+    // False when the library or the function is missing.
+    template <typename Function>
+    bool find(Function& function, const char* name) const {
+        function = handle_ ? reinterpret_cast<Function>(dlsym(handle_, name)) : nullptr;
+        return function != nullptr;
+    }
+
+private:
+    void* const handle_;
+};
+
+// Opens the library and has findAll(library, functions) fill the functions in. Nothing when
+// the library or one of them is missing; that is said on stderr with what cannot be done.
+template <typename Functions, typename FindAll>
+const Functions* Load(const char* name, const char* without, FindAll findAll) {
+    static Functions functions{};
+    if (findAll(Library(name), functions)) return &functions;
+    std::fprintf(stderr, "quorle: %s: %s could not be loaded\n", without, name);
+    return nullptr;
+}
+
+struct AlsaLibrary {
+    decltype(&snd_pcm_open) open;
+    decltype(&snd_pcm_set_params) set_params;
+    decltype(&snd_pcm_writei) writei;
+    decltype(&snd_pcm_wait) wait;
+    decltype(&snd_pcm_recover) recover;
+    decltype(&snd_pcm_drain) drain;
+    decltype(&snd_pcm_state) state;
+    decltype(&snd_pcm_delay) delay;
+    decltype(&snd_pcm_drop) drop;
+    decltype(&snd_pcm_close) close;
+};
+
+// Loaded once; nothing when ALSA is missing.
+const AlsaLibrary* Alsa() {
+    static const AlsaLibrary* const library = Load<AlsaLibrary>(
+        "libasound.so.2", "sounds cannot be played", [](const Library& lib, AlsaLibrary& f) {
+            decltype(&snd_lib_error_set_handler) setErrorHandler = nullptr;
+            if (!lib.find(f.open, "snd_pcm_open") ||
+                !lib.find(f.set_params, "snd_pcm_set_params") ||
+                !lib.find(f.writei, "snd_pcm_writei") || !lib.find(f.wait, "snd_pcm_wait") ||
+                !lib.find(f.recover, "snd_pcm_recover") || !lib.find(f.drain, "snd_pcm_drain") ||
+                !lib.find(f.state, "snd_pcm_state") || !lib.find(f.delay, "snd_pcm_delay") ||
+                !lib.find(f.drop, "snd_pcm_drop") || !lib.find(f.close, "snd_pcm_close") ||
+                !lib.find(setErrorHandler, "snd_lib_error_set_handler"))
+                return false;
+            setErrorHandler(SilentAlsaErrors);
+            return true;
+        });
+    return library;
+}
 
 // libsndfile's view of the image: a position over reads at an offset.
 struct ImageFile {
@@ -127,20 +188,20 @@ bool Abandoned(DeviceLink& link) {
 
 // Writes the frames without ever blocking: while the device is full it waits for room at
 // most kLook at a time, and looks whether the caller has gone.
-bool WriteAll(DeviceLink& link, snd_pcm_t* pcm, const std::vector<unsigned char>& frames,
-              std::size_t frameBytes) {
+bool WriteAll(const AlsaLibrary& alsa, DeviceLink& link, snd_pcm_t* pcm,
+              const std::vector<unsigned char>& frames, std::size_t frameBytes) {
     const unsigned char* p = frames.data();
     auto count = static_cast<snd_pcm_uframes_t>(frames.size() / frameBytes);
     while (count > 0) {
         if (Abandoned(link)) return false;
-        const snd_pcm_sframes_t n = snd_pcm_writei(pcm, p, count);
+        const snd_pcm_sframes_t n = alsa.writei(pcm, p, count);
         if (n == -EAGAIN || n == 0) {
-            const int waited = snd_pcm_wait(pcm, static_cast<int>(kLook.count()));
-            if (waited < 0 && snd_pcm_recover(pcm, waited, 1) < 0) return false;
+            const int waited = alsa.wait(pcm, static_cast<int>(kLook.count()));
+            if (waited < 0 && alsa.recover(pcm, waited, 1) < 0) return false;
             continue;
         }
         if (n < 0) {
-            if (snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0) return false;
+            if (alsa.recover(pcm, static_cast<int>(n), 1) < 0) return false;
             continue;
         }
         p += static_cast<std::size_t>(n) * frameBytes;
@@ -152,12 +213,12 @@ bool WriteAll(DeviceLink& link, snd_pcm_t* pcm, const std::vector<unsigned char>
 
 // Waits until what was written has been heard. A non-blocking drain only starts the end:
 // the stream stays DRAINING until then, and its shrinking delay is the device getting on.
-void PlayOut(DeviceLink& link, snd_pcm_t* pcm) {
-    if (snd_pcm_drain(pcm) != -EAGAIN) return;
+void PlayOut(const AlsaLibrary& alsa, DeviceLink& link, snd_pcm_t* pcm) {
+    if (alsa.drain(pcm) != -EAGAIN) return;
     snd_pcm_sframes_t before = -1;
-    while (snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING) {
+    while (alsa.state(pcm) == SND_PCM_STATE_DRAINING) {
         snd_pcm_sframes_t delay = 0;
-        if (snd_pcm_delay(pcm, &delay) == 0 && delay != before) {
+        if (alsa.delay(pcm, &delay) == 0 && delay != before) {
             before = delay;
             Moved(link);
         }
@@ -167,20 +228,20 @@ void PlayOut(DeviceLink& link, snd_pcm_t* pcm) {
 }
 
 // The device thread: opens "default" for the format, then plays what the caller hands over.
-void RunDevice(const std::shared_ptr<DeviceLink> link, snd_pcm_format_t format, unsigned channels,
-               unsigned rate, std::size_t frameBytes) {
+void RunDevice(const AlsaLibrary& alsa, const std::shared_ptr<DeviceLink> link,
+               snd_pcm_format_t format, unsigned channels, unsigned rate, std::size_t frameBytes) {
     using State = DeviceLink::State;
     snd_pcm_t* pcm = nullptr;
     State opened = State::Missing;
     // Opened non-blocking so that a device held by another program cannot hang us.
-    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    if (alsa.open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         pcm = nullptr;
     } else {
         // Half a second of buffer: a player held up that long by a busy machine still
         // plays on without a gap. Writing fills it at once, so the sound starts as soon as
         // it is written.
-        opened = snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, channels, rate, 1,
-                                    500000) < 0
+        opened = alsa.set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, channels, rate, 1,
+                                 500000) < 0
                      ? State::Refused
                      : State::Ready;
     }
@@ -205,16 +266,16 @@ void RunDevice(const std::shared_ptr<DeviceLink> link, snd_pcm_format_t format, 
             link->moved = Clock::now();
             link->changed.notify_all();
         }
-        if (!WriteAll(*link, pcm, frames, frameBytes)) break;
+        if (!WriteAll(alsa, *link, pcm, frames, frameBytes)) break;
         if (last) {
-            PlayOut(*link, pcm);
+            PlayOut(alsa, *link, pcm);
             break;
         }
     }
     if (pcm) {
-        Moved(*link);       // closing gets a stall limit of its own
-        snd_pcm_drop(pcm);  // after a stop, what is still buffered is not heard
-        snd_pcm_close(pcm);
+        Moved(*link);    // closing gets a stall limit of its own
+        alsa.drop(pcm);  // after a stop, what is still buffered is not heard
+        alsa.close(pcm);
     }
     const std::lock_guard<std::mutex> lock(link->mutex);
     link->state = State::Ended;
@@ -228,11 +289,12 @@ class Playback {
 public:
     using State = DeviceLink::State;
 
-    Playback(snd_pcm_format_t format, unsigned channels, unsigned rate, std::size_t frameBytes,
-             const std::atomic<bool>& stop)
+    Playback(const AlsaLibrary& alsa, snd_pcm_format_t format, unsigned channels, unsigned rate,
+             std::size_t frameBytes, const std::atomic<bool>& stop)
         : link_(std::make_shared<DeviceLink>()), stop_(stop) {
         try {
-            std::thread(RunDevice, link_, format, channels, rate, frameBytes).detach();
+            std::thread(RunDevice, std::cref(alsa), link_, format, channels, rate, frameBytes)
+                .detach();
         } catch (const std::system_error&) {
             link_->state = State::Ended;
         }
@@ -296,9 +358,9 @@ private:
 // Plays the frames next() puts into its buffer until it returns false. False when a device
 // exists but would not take the format; with no device at all nothing happens.
 template <typename Next>
-bool Play(snd_pcm_format_t format, unsigned channels, unsigned rate, std::size_t frameBytes,
-          const std::atomic<bool>& stop, Next next) {
-    Playback playback(format, channels, rate, frameBytes, stop);
+bool Play(const AlsaLibrary& alsa, snd_pcm_format_t format, unsigned channels, unsigned rate,
+          std::size_t frameBytes, const std::atomic<bool>& stop, Next next) {
+    Playback playback(alsa, format, channels, rate, frameBytes, stop);
     switch (playback.Open()) {
         case Playback::State::Missing:
         case Playback::State::Ended:
@@ -318,7 +380,7 @@ bool Play(snd_pcm_format_t format, unsigned channels, unsigned rate, std::size_t
 }
 
 // The stand-in for a sound that cannot be played: a short two-tone beep.
-void PlayBeep(const std::atomic<bool>& stop) {
+void PlayBeep(const AlsaLibrary& alsa, const std::atomic<bool>& stop) {
     constexpr unsigned kRate = 44100;
     constexpr int kFrames = kRate / 5;
     std::vector<short> tone(kFrames);
@@ -330,19 +392,19 @@ void PlayBeep(const std::atomic<bool>& stop) {
         tone[i] = static_cast<short>(8000.0 * fade * std::sin(2 * std::numbers::pi * hz * t));
     }
     bool given = false;
-    Play(SND_PCM_FORMAT_S16, 1, kRate, sizeof(short), stop, [&](std::vector<unsigned char>& out) {
-        if (given) return false;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(tone.data());
-        out.assign(bytes, bytes + tone.size() * sizeof(short));
-        given = true;
-        return true;
-    });
+    Play(alsa, SND_PCM_FORMAT_S16, 1, kRate, sizeof(short), stop,
+         [&](std::vector<unsigned char>& out) {
+             if (given) return false;
+             const auto* bytes = reinterpret_cast<const unsigned char*>(tone.data());
+             out.assign(bytes, bytes + tone.size() * sizeof(short));
+             given = true;
+             return true;
+         });
 }
 
-// libsndfile, opened when the first sound plays rather than at start: it brings the
-// libraries of every codec it knows (FLAC, Ogg, Vorbis, Opus, MP3), which a program that
-// plays only WAV files never calls, and loading them all was about a twentieth of the
-// start-up. Nothing when it cannot be opened; that is said once on stderr.
+// libsndfile brings the libraries of every codec it knows (FLAC, Ogg, Vorbis, Opus, MP3),
+// which a program that plays only WAV files never calls; loading them all at start was about
+// a twentieth of the start-up.
 struct SndFileLibrary {
     decltype(&sf_open_virtual) open_virtual;
     decltype(&sf_close) close;
@@ -352,26 +414,13 @@ struct SndFileLibrary {
 };
 
 const SndFileLibrary* SndFile() {
-    static const SndFileLibrary* const library = []() -> const SndFileLibrary* {
-        constexpr const char* kName = "libsndfile.so.1";
-        void* handle = dlopen(kName, RTLD_NOW | RTLD_LOCAL);
-        static SndFileLibrary functions{};
-        if (handle) {
-            const auto find = [&](auto& function, const char* name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                    dlsym(handle, name));
-                return function != nullptr;
-            };
-            if (find(functions.open_virtual, "sf_open_virtual") &&
-                find(functions.close, "sf_close") &&
-                find(functions.readf_short, "sf_readf_short") &&
-                find(functions.readf_int, "sf_readf_int") &&
-                find(functions.readf_float, "sf_readf_float"))
-                return &functions;
-        }
-        std::fprintf(stderr, "quorle: sounds cannot be decoded: %s could not be loaded\n", kName);
-        return nullptr;
-    }();
+    static const SndFileLibrary* const library = Load<SndFileLibrary>(
+        "libsndfile.so.1", "sounds cannot be decoded", [](const Library& lib, SndFileLibrary& f) {
+            return lib.find(f.open_virtual, "sf_open_virtual") && lib.find(f.close, "sf_close") &&
+                   lib.find(f.readf_short, "sf_readf_short") &&
+                   lib.find(f.readf_int, "sf_readf_int") &&
+                   lib.find(f.readf_float, "sf_readf_float");
+        });
     return library;
 }
 
@@ -388,12 +437,12 @@ sf_count_t ReadFrames(const SndFileLibrary& lib, SNDFILE* file, Sample* out, sf_
 // Streams the decoded frames to the device in blocks. False when a device exists but
 // would not take the sound as decoded; with no device at all nothing happens.
 template <typename Sample>
-bool Stream(const SndFileLibrary& lib, SNDFILE* file, const SF_INFO& info, snd_pcm_format_t format,
-            const std::atomic<bool>& stop) {
+bool Stream(const AlsaLibrary& alsa, const SndFileLibrary& lib, SNDFILE* file, const SF_INFO& info,
+            snd_pcm_format_t format, const std::atomic<bool>& stop) {
     constexpr sf_count_t kBlock = 4096;
     std::vector<Sample> block(static_cast<std::size_t>(kBlock * info.channels));
     const std::size_t frameBytes = sizeof(Sample) * static_cast<std::size_t>(info.channels);
-    return Play(format, static_cast<unsigned>(info.channels),
+    return Play(alsa, format, static_cast<unsigned>(info.channels),
                 static_cast<unsigned>(info.samplerate), frameBytes, stop,
                 [&](std::vector<unsigned char>& out) {
                     const sf_count_t got = ReadFrames(lib, file, block.data(), kBlock);
@@ -406,13 +455,13 @@ bool Stream(const SndFileLibrary& lib, SNDFILE* file, const SF_INFO& info, snd_p
 
 class AlsaOutput final : public SoundOutput {
 public:
-    AlsaOutput() { snd_lib_error_set_handler(SilentAlsaErrors); }
-
     void play(SoundImage& image) override {
         if (stop_) return;
+        const AlsaLibrary* const alsa = Alsa();
+        if (!alsa) return;
         const SndFileLibrary* const lib = SndFile();
         if (!lib) {
-            PlayBeep(stop_);
+            PlayBeep(*alsa, stop_);
             return;
         }
         ImageFile source{image, std::max<sf_count_t>(image.size(), 0), 0};
@@ -420,7 +469,7 @@ public:
         SF_INFO info{};
         SNDFILE* file = lib->open_virtual(&io, SFM_READ, &info, &source);
         if (!file) {
-            PlayBeep(stop_);
+            PlayBeep(*alsa, stop_);
             return;
         }
         bool played = false;
@@ -429,18 +478,18 @@ public:
             const snd_pcm_format_t format = AlsaFormat(kind);
             switch (kind) {
                 case SampleKind::Short:
-                    played = Stream<short>(*lib, file, info, format, stop_);
+                    played = Stream<short>(*alsa, *lib, file, info, format, stop_);
                     break;
                 case SampleKind::Int:
-                    played = Stream<int>(*lib, file, info, format, stop_);
+                    played = Stream<int>(*alsa, *lib, file, info, format, stop_);
                     break;
                 case SampleKind::Float:
-                    played = Stream<float>(*lib, file, info, format, stop_);
+                    played = Stream<float>(*alsa, *lib, file, info, format, stop_);
                     break;
             }
         }
         lib->close(file);
-        if (!played) PlayBeep(stop_);
+        if (!played) PlayBeep(*alsa, stop_);
     }
 
     void stop() noexcept override { stop_ = true; }

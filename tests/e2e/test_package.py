@@ -56,8 +56,8 @@ def check_package(deb):
          "Installed-Size"]).splitlines())
     assert fields["Package"] == "pendly" and fields["Version"] == "1.0", fields
     assert fields["Section"] == "utils" and "@" in fields["Maintainer"], fields
-    # Found by dpkg-shlibdeps from what the program links; the X11 plugin and libsndfile,
-    # both loaded at run time, named.
+    # Found by dpkg-shlibdeps from what the program links; the X11 plugin, ALSA and
+    # libsndfile, loaded at run time, named.
     for lib in ("libqt6widgets6", "libqt6gui6", "libasound2", "libsndfile1", "libc6",
                 "qt6-qpa-plugins"):
         assert lib in fields["Depends"], fields["Depends"]
