@@ -93,8 +93,11 @@ private:
     };
     // Hands run to the window's thread and waits for it while that thread keeps up.
     bool handOver(std::function<void(Shared&)> run, const std::shared_ptr<Job>& job);
+
+private slots:
     void lookAtBus();
 
+private:
     TimerDBus* timer_;
     const std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     QString connectionName_;
@@ -191,13 +194,13 @@ bool BusLink::attach(bool withNames) {
     if (!findChild<TimerAdaptor*>()) new TimerAdaptor(this);
     if (!bus.registerObject(objectPath(), this, QDBusConnection::ExportAdaptors)) return false;
     if (withNames) claimNames();
-    if (!look_) {
-        // QtDBus does not reconnect by itself; a look now and then costs next to nothing.
-        look_ = new QTimer(this);
-        look_->setInterval(kBusLook);
-        connect(look_, &QTimer::timeout, this, &BusLink::lookAtBus);
-        look_->start();
-    }
+    // QtDBus does not reconnect by itself. libdbus tells a connection that lost its bus
+    // with a local signal; only from then on is the bus looked for, every kBusLook, until
+    // it is back, so that an idle program is never woken.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
+                SLOT(lookAtBus()));
+    if (look_) look_->stop();
     return true;
 }
 
@@ -216,6 +219,12 @@ void BusLink::claimNames() {
 
 void BusLink::lookAtBus() {
     if (QDBusConnection(connectionName_).isConnected()) return;
+    if (!look_) {
+        look_ = new QTimer(this);
+        look_->setInterval(kBusLook);
+        connect(look_, &QTimer::timeout, this, &BusLink::lookAtBus);
+    }
+    look_->start();
     if (!lost_) {
         std::fprintf(stderr,
                      "quorle: the session bus went away; the timer goes on it again when it "
