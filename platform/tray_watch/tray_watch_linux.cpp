@@ -5,8 +5,9 @@
 // a host (the panel that draws the items) is registered with it, and only once it has taken this
 // process's item within a few seconds. Everything is events, so an idle program stays idle.
 
-#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
@@ -237,10 +238,33 @@ private:
         return property(QStringLiteral("IsStatusNotifierHostRegistered"));
     }
 
-    // An entry of the watcher's list is this process's item (Qt names it after the pid).
-    static bool ours(const QString& entry) {
-        return entry.startsWith(QStringLiteral("org.kde.StatusNotifierItem-%1-")
-                                    .arg(QCoreApplication::applicationPid()));
+    // Whether an entry of the watcher's list ("bus name/path") is this process's item: the
+    // bus says which process owns the name. Qt 6 registers the item by the unique name of a
+    // connection of its own, so the name alone does not tell.
+    void askIfOurs(const QString& entry, std::function<void(bool)> answer) {
+        auto* call = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(
+                QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                               QStringLiteral("/org/freedesktop/DBus"),
+                                               QStringLiteral("org.freedesktop.DBus"),
+                                               QStringLiteral("GetConnectionUnixProcessID"))
+                    << entry.section(QLatin1Char('/'), 0, 0),
+                kCallTimeoutMs),
+            this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [answer = std::move(answer)](QDBusPendingCallWatcher* c) {
+                    c->deleteLater();
+                    const QDBusPendingReply<uint> reply = *c;
+                    answer(reply.isValid() && reply.value() == QCoreApplication::applicationPid());
+                });
+    }
+
+    void itemTaken() {
+        if (item_ == Item::Taken) return;
+        const bool wasRefused = item_ == Item::Refused;
+        item_ = Item::Taken;
+        itemDue_->stop();
+        if (wasRefused) settle_->start();
     }
 
 private slots:
@@ -260,11 +284,10 @@ private slots:
     }
 
     void itemRegistered(const QString& entry) {
-        if (!ours(entry) || item_ == Item::Taken) return;
-        const bool wasRefused = item_ == Item::Refused;
-        item_ = Item::Taken;
-        itemDue_->stop();
-        if (wasRefused) settle_->start();
+        if (item_ == Item::Taken) return;
+        askIfOurs(entry, [this](bool ours) {
+            if (ours) itemTaken();
+        });
     }
 
 private:
@@ -281,11 +304,19 @@ private:
                     const QDBusPendingReply<QDBusVariant> reply = *c;
                     const QStringList items =
                         reply.isValid() ? reply.value().variant().toStringList() : QStringList();
-                    if (std::any_of(items.begin(), items.end(), ours)) {
-                        itemRegistered(*std::find_if(items.begin(), items.end(), ours));
-                    } else if (final && item_ == Item::Awaited) {
+                    // Refused once every entry has been found to be another's.
+                    auto left = std::make_shared<qsizetype>(items.size());
+                    const auto refuse = [this, final] {
+                        if (!final || item_ != Item::Awaited) return;
                         item_ = Item::Refused;
                         settle_->start();
+                    };
+                    if (items.isEmpty()) refuse();
+                    for (const QString& entry : items) {
+                        askIfOurs(entry, [this, left, refuse](bool ours) {
+                            if (ours) itemTaken();
+                            if (--*left == 0) refuse();
+                        });
                     }
                 });
     }

@@ -8,7 +8,6 @@ and the tool-tip are read over D-Bus as the tray reads them.
 bench/tray_double_click.py gives the timings."""
 
 import os
-import subprocess
 import sys
 import unittest
 
@@ -24,10 +23,10 @@ SETTLE = 1.0
 
 class TrayClicksTest(unittest.TestCase):
     def start(self, session, args=()):
-        log = open(os.path.join(session.dir, "quorle.log"), "w")
-        app = session.program([BIN, *args], stdout=log, stderr=subprocess.STDOUT)
-        proc = app.__enter__()
-        self.addCleanup(app.__exit__, None, None, None)
+        # The session ends the program (SIGTERM) before its X server and bus; ended after
+        # them, it died of the lost display instead (exit code 1, in the middle of the next
+        # session's start).
+        proc = session._spawn("quorle", [BIN, *args])
         return proc, tray_of(session, proc.pid)
 
     def window(self, session):
