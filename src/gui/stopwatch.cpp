@@ -158,10 +158,10 @@ Layer keepLayer(const QImage& picture, int block, QRgb unpainted, QRect scan) {
                             uchar(qBlue(unpainted))};
     const uchar* const bits = picture.constBits();
     const qsizetype line = picture.bytesPerLine();
-    const auto painted = [&](int x, int y) {
-        const uchar* rgb = bits + y * line + 3 * x;
+    const auto paintedAt = [&](const uchar* rgb) {
         return rgb[0] != blank[0] || rgb[1] != blank[1] || rgb[2] != blank[2];
     };
+    const auto painted = [&](int x, int y) { return paintedAt(bits + y * line + 3 * x); };
     Layer layer;
     layer.block = std::clamp(block, 0, std::min(picture.width(), picture.height()));
     for (int y = 0; y < layer.block; ++y) {
@@ -176,8 +176,7 @@ Layer keepLayer(const QImage& picture, int block, QRgb unpainted, QRect scan) {
     for (int y = scan.top(); y <= scan.bottom(); ++y) {
         const uchar* rgb = bits + y * line + 3 * scan.left();
         for (int x = scan.left(); x <= scan.right(); ++x, rgb += 3) {
-            if (rgb[0] == blank[0] && rgb[1] == blank[1] && rgb[2] == blank[2]) continue;
-            if (x >= layer.block || y >= layer.block)
+            if (paintedAt(rgb) && (x >= layer.block || y >= layer.block))
                 layer.pixels.push_back({x, y, {rgb[0], rgb[1], rgb[2]}});
         }
     }
