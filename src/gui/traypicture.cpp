@@ -26,8 +26,8 @@ public:
         }
         // rect is already the picture's size or a smaller one of the same shape. A tray's
         // own window at the screen's pixels gets the kept scaled copy.
-        if (scaler_ && rect.size() != image_.size() && image_.devicePixelRatio() == 1 &&
-            painter->device()->devicePixelRatio() == 1 &&
+        if (scaler_ && !rect.isEmpty() && rect.size() != image_.size() &&
+            image_.devicePixelRatio() == 1 && painter->device()->devicePixelRatio() == 1 &&
             painter->transform().type() <= QTransform::TxTranslate) {
             painter->drawImage(rect.topLeft(), scaler_->scaled(image_, rect.size()));
             return;
