@@ -8,22 +8,18 @@
 
 namespace {
 
-// What the window would show is kept from being optimised away.
+// The time each refresh tells is kept from being optimised away.
 class BenchOutputs final : public NullOutputs {
 public:
-    void setDigits(const std::string& d, const std::string&, const std::string&,
-                   const std::string& s) override {
-        benchmark::DoNotOptimize(d.data());
-        benchmark::DoNotOptimize(s.data());
-    }
-    void setHint(const Hint& hint) override { benchmark::DoNotOptimize(hint.seconds); }
-    void drawStopwatch(double seconds, Rgb) override { benchmark::DoNotOptimize(seconds); }
+    const Countdown* engine = nullptr;
+    void refreshed() override { benchmark::DoNotOptimize(engine->time().seconds()); }
 };
 
 void BM_ActiveStepStubbed(benchmark::State& state) {
     FakeClock clock;
     BenchOutputs outputs;
     Countdown engine(clock, outputs);
+    outputs.engine = &engine;
     engine.clear();
     engine.addAndStart(365 * 86400.0);  // never runs out during the run
     for (auto _ : state) {

@@ -13,11 +13,11 @@
 #include "core/settings.h"
 #include "core/wavsound.h"
 #include "fake_clock.h"
-#include "gui/caption.h"
-#include "gui/stopwatch.h"
+#include "gui/common/product.h"
+#include "gui/model/timermodel.h"
 #include "gui/timerapp.h"
-#include "gui/timermodel.h"
-#include "gui/trayicon.h"
+#include "gui/tray/stopwatch.h"
+#include "gui/tray/trayicon.h"
 
 namespace {
 

@@ -4,7 +4,8 @@ private desktop with a tray (tests/e2e/harness.py):
 
 - instructions from start until idle 3 s after the icon is in the tray (callgrind);
 - instructions over 30 s of counting a five-minute span (callgrind, counters zeroed once the
-  icon is in the tray and the count has settled);
+  icon is in the tray and the count has settled), and over a later 30 s of the same count,
+  from LATER s after its start, once a round of the hand has been drawn;
 - resident memory when idle (/proc, without valgrind), and the wake-ups of 10 idle seconds,
   also while paused (Pendly, paused over its D-Bus interface);
 - how late the alarm comes: from the spawn of a three-second timer to its Notify on the
@@ -35,6 +36,7 @@ from harness import DesktopSession, end  # noqa: E402
 
 SETTLE = 3        # seconds of idle after the icon is in the tray
 COUNTING = 30     # seconds of counting measured
+LATER = 63        # seconds into the count where the later window starts
 UNDER_VALGRIND = 180  # how long a program may take to reach the tray under callgrind
 LATE_RUNS = 5
 LATE_SPAN = 3     # seconds the timers of the lateness runs count
@@ -120,11 +122,17 @@ def start_instructions(argv, out_dir, name):
 
 
 def counting_instructions(argv, out_dir, name):
-    """Instructions over COUNTING seconds while a countdown runs."""
+    """Instructions over COUNTING seconds while a countdown runs, from its start and from
+    LATER seconds into it."""
     with settled_under_callgrind(argv, out_dir, name + "-count") as run:
+        began = time.monotonic()
         run.control("--zero")
         time.sleep(COUNTING)
-        return callgrind_total(run.dump())
+        first = callgrind_total(run.dump())
+        time.sleep(max(0, LATER - (time.monotonic() - began)))
+        run.control("--zero")
+        time.sleep(COUNTING)
+        return first, callgrind_total(run.dump())
 
 
 def idle_figures(argv):
@@ -236,11 +244,14 @@ def main():
     print("| instructions, start until idle %d s after the icon is in the tray | %s | %s "
           "(Pendly %.2fx) | %s |" % (SETTLE, mega(q_start), mega(b_start), q_start / b_start,
                                      mega(t_start) if tea else "-"))
-    print("| instructions over %d s of counting (`-m5`) | %s | - | %s |" % (
-        COUNTING, mega(q_count),
-        "%s (Pendly %.2fx)" % (mega(t_count), q_count / t_count) if tea else "-"))
-    print("| resident memory, idle | %.1f MB | %.1f MB | %s |" % (
-        q_rss, b_rss, "%.1f MB (Pendly %.2fx)" % (t_rss, q_rss / t_rss) if tea else "-"))
+    for label, q, t in (("", q_count[0], t_count[0] if tea else None),
+                        (", from %d s into the count" % LATER, q_count[1],
+                         t_count[1] if tea else None)):
+        print("| instructions over %d s of counting (`-m5`)%s | %s | - | %s |" % (
+            COUNTING, label, mega(q), "%s (Pendly %.2fx)" % (mega(t), q / t) if tea else "-"))
+    print("| resident memory, idle | %.1f MB | %.1f MB (Pendly %.2fx) | %s |" % (
+        q_rss, b_rss, q_rss / b_rss,
+        "%.1f MB (Pendly %.2fx)" % (t_rss, q_rss / t_rss) if tea else "-"))
     print("| wake-ups over 10 s idle | %d | | |" % q_wake)
     print("| wake-ups over 10 s paused | %s | | |" % ("-" if q_paused is None else q_paused))
     late_row = "| alarm after its moment, median of %d (`-s%d`), ms | %.0f (%s) | | %s |"
@@ -250,8 +261,8 @@ def main():
                                                statistics.median(q_late)
                                                / statistics.median(t_late)) if tea else "-"))
     if args.baseline:
-        print("| the baseline build: start, counting, idle memory | %s | %s | %.1f MB |" % (
-            mega(e_start), mega(e_count), e_rss))
+        print("| the baseline build: start, counting, later counting, idle memory | %s | %s, %s "
+              "| %.1f MB |" % (mega(e_start), mega(e_count[0]), mega(e_count[1]), e_rss))
     print()
     print("Pendly's start-up, first ten functions by inclusive instructions:")
     for n, fn in top_functions(q_file):

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QtEndian>
 
-#include "gui/stopwatch.h"
+#include "gui/common/appicon.h"
 
 namespace {
 

@@ -39,8 +39,6 @@ public:
 
     // Whether a service is there to show a message now.
     virtual bool available() const = 0;
-    // Whether it shows actions (its capabilities list "actions").
-    virtual bool supportsActions() const = 0;
     // Sends the message without waiting for the service and returns its number here. The
     // service's id for it arrives with sent() however late the answer comes (within a
     // minute), or failed() when the service errors, vanishes or never answers.

@@ -49,12 +49,6 @@ public:
         return registered.isValid() && registered.value();
     }
 
-    bool supportsActions() const override {
-        const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(
-            method(QStringLiteral("GetCapabilities")), QDBus::Block, kCallTimeoutMs);
-        return reply.isValid() && reply.value().contains(QStringLiteral("actions"));
-    }
-
     quint64 notify(const Message& message) override {
         const quint64 number = ++sentCount_;
         if (message.actions.isEmpty()) {

@@ -9,7 +9,6 @@ class NoNotifications final : public DesktopNotifications {
 public:
     using DesktopNotifications::DesktopNotifications;
     bool available() const override { return false; }
-    bool supportsActions() const override { return false; }
     quint64 notify(const Message&) override { return 0; }
     void close(uint) override {}
 };

@@ -15,15 +15,15 @@
 #include "app/startoptions.h"
 #include "core/settings.h"
 #include "core/wavsound.h"
-#include "gui/appactivation.h"
-#include "gui/caption.h"
-#include "gui/errors.h"
-#include "gui/setupdialog.h"
-#include "gui/stopwatch.h"
+#include "gui/bus/appactivation.h"
+#include "gui/bus/timerbus.h"
+#include "gui/common/appicon.h"
+#include "gui/common/errors.h"
+#include "gui/common/product.h"
+#include "gui/common/translations.h"
+#include "gui/model/timermodel.h"
 #include "gui/timerapp.h"
-#include "gui/timerbus.h"
-#include "gui/timermodel.h"
-#include "gui/translations.h"
+#include "gui/window/setupdialog.h"
 #include "settings_store.h"
 #include "sound_output.h"
 #include "tray_watch.h"
@@ -81,14 +81,13 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<TrayWatch> trayWatch = TrayWatch::create();
     auto timerApp = std::make_unique<TimerApp>(settings, player, TimerModel::systemClock(),
                                                trayWatch->available());
-    auto setupDialog = std::make_unique<SetupDialog>(settings, player);
+    auto setupDialog = std::make_unique<SetupDialog>(timerApp->settings(), player);
     QObject::connect(trayWatch.get(), &TrayWatch::changed, timerApp.get(),
                      [&](bool available) { guarded([&] { timerApp->trayChanged(available); }); });
     SessionExit sessionExit([&] {
         // Whatever holds the settings' lock, the end is not held up for more than a moment.
         SettingsStore::limitWaits(std::chrono::steady_clock::now() + std::chrono::seconds(5));
         timerApp->finish();
-        // Both windows store the sound path as they go, the setup dialog first.
         setupDialog.reset();
         timerApp.reset();
     });
@@ -98,8 +97,9 @@ int main(int argc, char* argv[]) {
         reportError(e);
         return 1;
     }
-    publishTimer(timerApp->model(), timerApp.get());
-    offerActivation(*timerApp);
+    publishTimer(timerApp->model(), timerApp->actions(), timerApp.get());
+    offerActivation(timerApp->actions(), [app = timerApp.get()] { app->trayDoubleClicked(); },
+                    timerApp.get());
     // exec() would forget a quit asked for before it runs.
     int rc = quitRequested() ? 0 : QApplication::exec();
     while (quitWithdrawn()) rc = QApplication::exec();

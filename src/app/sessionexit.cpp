@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "app/quitsignals.h"
-#include "gui/errors.h"
+#include "gui/common/errors.h"
 #include "session.h"
 
 SessionExit::SessionExit(std::function<void()> exit) : exit_(std::move(exit)) {

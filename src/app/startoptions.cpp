@@ -12,8 +12,8 @@
 #include "core/countdown.h"
 #include "core/filenames.h"
 #include "core/numbers.h"
-#include "gui/caption.h"
-#include "gui/translations.h"
+#include "gui/common/product.h"
+#include "gui/common/translations.h"
 #include "session.h"
 #include "version_info.h"
 

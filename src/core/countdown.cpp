@@ -23,6 +23,16 @@ milliseconds toSpan(double seconds) {
 
 }  // namespace
 
+std::int32_t CountdownTime::seconds() const { return spanShown() ? wholeSeconds(left) : 0; }
+
+bool CountdownTime::sameAs(const CountdownTime& other) const {
+    if (state != other.state || started != other.started) return false;
+    // A running span is its end; a paused one what is left of it.
+    if (state == CountdownState::Active) return end == other.end;
+    if (spanShown() || other.spanShown()) return left == other.left;
+    return true;
+}
+
 std::chrono::microseconds Clock::wallNow() const {
     return std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now().time_since_epoch());
@@ -147,59 +157,17 @@ void Countdown::tick() {
 
 void Countdown::refresh(CountdownState state) {
     state_ = state;
-    out_.setTickEnabled(state_ == CountdownState::Active);
-
     // Availability follows the span as it was before this refresh's recomputation.
     const bool spanSet = remaining_ > milliseconds(0);
     out_.setCommandsEnabled(state_ != CountdownState::Inactive,
                             state_ != CountdownState::Active && spanSet, spanSet);
 
     remaining_ = end_ - clock_.now();
-    const bool left = remaining_ > milliseconds(0);
-    if (state_ == CountdownState::Active && left) {
-        out_.scheduleEnd(remaining_);
-    } else {
-        out_.scheduleEnd(std::nullopt);
-    }
-    const std::int32_t seconds = wholeSeconds(remaining_);
-    const auto showSpan = [&] {
-        const SpanParts split = splitSeconds(seconds);
-        out_.setDigits(std::to_string(split.days), twoDigits(split.hours), twoDigits(split.minutes),
-                       twoDigits(split.seconds));
-    };
-    const auto showZero = [&] { out_.setDigits("0", "00", "00", "00"); };
-    const double secondsLeft = static_cast<double>(remaining_.count()) / 1000.0;
-
-    if (state_ == CountdownState::Inactive) {
-        out_.setDigitColour(kBlack);
-        if (left) {
-            out_.drawStopwatch(secondsLeft, kBlack);
-            out_.setHint({Hint::Paused, seconds});
-            showSpan();
-        } else {
-            out_.drawStopwatch(0, kBlack);
-            out_.setHint({Hint::Stopped, 0});
-            showZero();
-        }
-    }
-    if (state_ == CountdownState::Active) {
-        out_.setDigitColour(kGreen);
-        if (left) {
-            out_.drawStopwatch(secondsLeft, kBlack);
-            out_.setHint({Hint::Counting, seconds});
-            showSpan();
-        } else {
-            // The tick was switched on above; the alarm needs no periodic work.
-            state_ = CountdownState::Alarm;
-            out_.setTickEnabled(false);
-        }
-    }
+    if (state_ == CountdownState::Active && remaining_ <= milliseconds(0))
+        state_ = CountdownState::Alarm;
+    out_.refreshed();
     if (state_ == CountdownState::Alarm) {
-        out_.setDigitColour(kRed);
-        out_.drawStopwatch(0, kRed);
-        out_.setHint({Hint::Alarm, 0});
         out_.showAlarmMessage(kAlarmMessageTimeout);
-        showZero();
         out_.playAlarmSound();
     }
 }

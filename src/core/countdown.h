@@ -1,8 +1,9 @@
 #pragma once
 
 // The countdown: a three-state machine over a span of time. It never counts ticks; every
-// refresh recomputes the time left from a stored end moment and rewrites every output.
-// Plain C++: the clock and the outputs are injected.
+// refresh recomputes the time left from a stored end moment and tells it. Plain C++: the
+// clock and the outputs are injected. How the time looks (digits, colours, words, the
+// stopwatch) is the views' business.
 
 #include <chrono>
 #include <cstdint>
@@ -10,22 +11,26 @@
 #include <string>
 #include <vector>
 
-// An opaque colour as 0xAARRGGBB, the layout of QRgb.
-using Rgb = std::uint32_t;
-inline constexpr Rgb kBlack = 0xFF000000;
-inline constexpr Rgb kGreen = 0xFF008000;
-inline constexpr Rgb kRed = 0xFFFF0000;
-inline constexpr Rgb kWhite = 0xFFFFFFFF;
-inline constexpr Rgb kYellow = 0xFFFFFF00;
-
 enum class CountdownState { Inactive, Active, Alarm };
 
-// What the tray's hint says: the time left, paused or counting, or why there is none.
-struct Hint {
-    enum Kind { Stopped, Counting, Paused, Alarm };
-    Kind kind = Stopped;
-    std::int32_t seconds = 0;  // whole seconds left, when counting or paused
-    friend bool operator==(const Hint&, const Hint&) = default;
+// The countdown's time as its latest refresh found it: the one form in which it leaves the
+// countdown. Views work out from it what they show.
+struct CountdownTime {
+    CountdownState state = CountdownState::Inactive;
+    // On the countdown's clock: when the running span runs out.
+    std::chrono::milliseconds end{0};
+    // The span left at the refresh: above zero while one is set (counting, or paused), zero
+    // or less when none is.
+    std::chrono::milliseconds left{0};
+    // The span Restart counts again.
+    std::chrono::milliseconds started{0};
+
+    // Counting, or paused with time left; not in the alarm.
+    bool spanShown() const { return state != CountdownState::Alarm && left.count() > 0; }
+    // Whole seconds of the span shown, rounded half to even; 0 when none is.
+    std::int32_t seconds() const;
+    // The same countdown but for the time a running one counted since.
+    bool sameAs(const CountdownTime& other) const;
 };
 
 // The command line's span options and the seconds one unit of each stands for.
@@ -58,23 +63,17 @@ public:
     std::chrono::milliseconds now() const override;
 };
 
-// What the countdown writes; the window implements it. Calls come in the order the
+// What the countdown tells; the timer model implements it. Calls come in the order the
 // countdown decides, and a call may re-enter the countdown: before the alarm sound the
-// window lets pending events run, so that it shows the alarm before the sound holds it up.
+// model lets pending events run, so that the views show the alarm before the sound holds
+// the program up.
 class CountdownOutputs {
 public:
     virtual ~CountdownOutputs() = default;
-    virtual void setTickEnabled(bool enabled) = 0;
-    // The moment the span runs out, as a delay from now, while counting; nothing
-    // otherwise. The tick only refreshes the display; the end is not left to wait for it.
-    virtual void scheduleEnd(std::optional<std::chrono::milliseconds> in) = 0;
     virtual void setCommandsEnabled(bool pause, bool start, bool reset) = 0;
-    virtual void setDigitColour(Rgb colour) = 0;
-    virtual void setDigits(const std::string& days, const std::string& hours,
-                           const std::string& minutes, const std::string& seconds) = 0;
-    virtual void setHint(const Hint& hint) = 0;
-    // The tray's stopwatch: the hand for secondsLeft, the dial in the given colour.
-    virtual void drawStopwatch(double secondsLeft, Rgb dial) = 0;
+    // A refresh: time() is what it found. While counting, the display's tick brings one
+    // five times a second.
+    virtual void refreshed() = 0;
     virtual void showAlarmMessage(std::chrono::milliseconds timeout) = 0;
     // Plays the alarm sound to its end.
     virtual void playAlarmSound() = 0;
@@ -116,12 +115,11 @@ public:
     bool fits(double seconds) const;
 
     CountdownState state() const { return state_; }
+    // The state and the span at the last refresh. A running span's end moves only with a
+    // verb.
+    CountdownTime time() const { return {state_, end_, remaining_, started_}; }
     // The span left at the last refresh; above zero means a span is set.
     std::chrono::milliseconds remaining() const { return remaining_; }
-    // The moment on the clock when the running span ends; it moves only with a verb.
-    std::chrono::milliseconds end() const { return end_; }
-    // The span Restart counts again.
-    std::chrono::milliseconds started() const { return started_; }
 
 private:
     void add(double seconds);

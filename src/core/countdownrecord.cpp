@@ -107,24 +107,24 @@ bool withinLimit(std::int64_t span) { return span >= -kMaxSpanMs && span <= kMax
 
 }  // namespace
 
-CountdownRecord recordOf(const Countdown& countdown, const Clock& clock) {
+CountdownRecord recordOf(const CountdownTime& time, const Clock& clock) {
     CountdownRecord record;
-    const bool spanLeft = countdown.remaining() > milliseconds(0);
+    const bool spanLeft = time.left > milliseconds(0);
     const milliseconds wallNow = std::chrono::duration_cast<milliseconds>(clock.wallNow());
-    switch (countdown.state()) {
+    switch (time.state) {
         case CountdownState::Active:
             if (!spanLeft) break;
             record.kind = CountdownRecord::Kind::Running;
-            record.bootEnd = countdown.end().count();
-            record.wallEnd = (wallNow + (countdown.end() - clock.now())).count();
+            record.bootEnd = time.end.count();
+            record.wallEnd = (wallNow + (time.end - clock.now())).count();
             record.bootId = clock.bootId();
-            record.started = countdown.started().count();
+            record.started = time.started.count();
             break;
         case CountdownState::Inactive:
             if (!spanLeft) break;
             record.kind = CountdownRecord::Kind::Paused;
-            record.left = countdown.remaining().count();
-            record.started = countdown.started().count();
+            record.left = time.left.count();
+            record.started = time.started.count();
             break;
         case CountdownState::Alarm:
             record.kind = CountdownRecord::Kind::Alarm;

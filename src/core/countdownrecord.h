@@ -27,8 +27,8 @@ struct CountdownRecord {
     friend bool operator==(const CountdownRecord&, const CountdownRecord&) = default;
 };
 
-// What countdown is doing now, as clock tells the time.
-CountdownRecord recordOf(const Countdown& countdown, const Clock& clock);
+// What a countdown at time is doing now, as clock tells the time.
+CountdownRecord recordOf(const CountdownTime& time, const Clock& clock);
 
 // "running wall=<ms> boot=<ms> bootid=<id> started=<ms>", "paused left=<ms> started=<ms>",
 // "alarm wall=<ms>" or "stopped".

@@ -43,12 +43,6 @@ std::string Settings::defaultSoundPath() const {
     return findDataFile(defaultSoundFolder() + kSoundName, programFile_, "sounds/"s + kSoundName);
 }
 
-void Settings::load() {
-    loadSoundPath();
-    loadIconSize();
-    loadAlarm();
-}
-
 void Settings::loadSoundPath() {
     soundPath_ = storeAccess([this] {
         return SettingsStore(kProgramKey).readString("Setup", "soundfilename", defaultSoundPath());
@@ -165,8 +159,8 @@ void Settings::setAlarm(const AlarmChoices& alarm) {
 }
 
 void Settings::save() const {
-    // What was stored (or tried) already is not written again: both windows save as they
-    // close, and a failed write has been reported once.
+    // What was stored (or tried) already is not written again: a failed write has been
+    // reported once.
     const std::string what = soundPath_ + '\n' +
                              (alarmChanged_ ? std::to_string(alarm_.untilDismissed) + ' ' +
                                                   std::to_string(alarm_.repeatSeconds)

@@ -38,12 +38,10 @@ public:
     // programFile: the program's full path, where the default sound is looked for.
     explicit Settings(std::string programFile);
 
-    // The sound path, the default one when none is stored ("" when an empty one is), then
-    // the icon size. An error ends the load at its step and leaves the rest as it was:
-    // ""abc" is an invalid integer" for a stored size that is not a whole number,
-    // "Invalid registry data type: "soundfilename"" for a path that is not text.
-    void load();
-    // The two steps of load.
+    // The sound path, the default one when none is stored ("" when an empty one is), and
+    // the icon size. An error leaves the value as it was: "Invalid registry data type:
+    // "soundfilename"" for a path that is not text, ""abc" is an invalid integer" for a
+    // stored size that is not a whole number.
     void loadSoundPath();
     void loadIconSize();
     // The alarm's choices; a value missing, not text, or out of range reads as its default
@@ -51,7 +49,7 @@ public:
     void loadAlarm();
     // Stores the sound path, and the alarm's choices when they were changed since the load;
     // throws "Failed to set data for value "soundfilename"". What was stored (or tried)
-    // already is not written again: both windows save as they close.
+    // already is not written again.
     void save() const;
 
     // The stored path's bytes, as they are (a path need not be UTF-8).

@@ -8,51 +8,50 @@
 
 #include "core/settings.h"
 #include "desktop_notifications.h"
-#include "gui/aboutbox.h"
-#include "gui/actions.h"
-#include "gui/alarmnotification.h"
-#include "gui/caption.h"
-#include "gui/countdownrecorder.h"
-#include "gui/errors.h"
-#include "gui/mainwindow.h"
-#include "gui/timermodel.h"
-#include "gui/trayicon.h"
+#include "gui/common/actions.h"
+#include "gui/common/errors.h"
+#include "gui/common/product.h"
+#include "gui/model/countdownrecorder.h"
+#include "gui/model/settingscontroller.h"
+#include "gui/model/timermodel.h"
+#include "gui/notification/alarmnotification.h"
+#include "gui/tray/trayicon.h"
+#include "gui/window/aboutbox.h"
+#include "gui/window/mainwindow.h"
 #include "url_opener.h"
 
 TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clock,
                    bool trayAvailable, QObject* parent)
     : QObject(parent),
-      settings_(settings),
+      settings_(new SettingsController(settings, this)),
       model_(new TimerModel(settings, player, clock, this)),
       recorder_(new CountdownRecorder(*model_, settings, clock, this)),
       actions_(new Actions(this)),
-      window_(std::make_unique<MainWindow>(*model_, *actions_, settings, player, trayAvailable)),
-      tray_(new TrayIcon(window_->trayMenu(), this, trayAvailable)),
+      trayMenu_(actions_->createMenu(nullptr)),
+      window_(std::make_unique<MainWindow>(*model_, *actions_, *settings_, player, trayAvailable)),
+      tray_(new TrayIcon(trayMenu_.get(), this, trayAvailable)),
       notification_(new AlarmNotification(DesktopNotifications::create(),
                                           QStringLiteral(QUORLE_APP_ID), this)) {
     setObjectName(QStringLiteral("timerApp"));
+    trayMenu_->setObjectName(QStringLiteral("trayMenu"));
     help_.openUrl = [](const QUrl& url) { return openUrlInBrowser(url); };
     help_.programFile = settings.programFile();
     connectActions();
 
     // The tray shows the hint and the stopwatch.
-    connect(model_, &TimerModel::hintChanged, tray_,
-            [this](const Hint&, const QString& text) { tray_->setHint(text); });
-    connect(model_, &TimerModel::stopwatchChanged, tray_,
-            [this, &settings](double secondsLeft, QRgb dial) {
-                tray_->drawStopwatch(settings.iconSize(), secondsLeft, dial);
+    connect(model_, &TimerModel::timeRefreshed, tray_,
+            [this, &settings](const CountdownTime& time) {
+                tray_->showTime(time, settings.iconSize());
             });
     connect(model_, &TimerModel::alarmRaised, this, &TimerApp::showAlarmMessage);
-    connect(window_.get(), &MainWindow::resumeChoiceChanged, recorder_,
+    connect(settings_, &SettingsController::resumeChanged, recorder_,
             [this](bool on) { guarded([this, on] { recorder_->choiceChanged(on); }); });
+    connect(settings_, &SettingsController::presetsChanged, this, &TimerApp::showPresets);
     connect(tray_, &TrayIcon::clicked, this, [this] { guarded([this] { trayClicked(); }); });
     connect(tray_, &TrayIcon::doubleClicked, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });
     tray_->setVisible(true);
-    window_->load();
-    guarded([&settings] { settings.loadPresets(); });
-    showPresets();
-    connect(window_.get(), &MainWindow::presetsEdited, this, &TimerApp::showPresets);
+    settings_->load();
 
     // The alarm notification's actions, through the verbs of the menu's commands.
     connect(notification_, &AlarmNotification::restartRequested, this,
@@ -71,6 +70,11 @@ void TimerApp::connectAlarm() {
         // A balloon is gone by now; a notification is kept or is not to come again.
         if (alarmInBalloon_) showBalloon(timeout);
     });
+    connect(notification_, &AlarmNotification::answered, this, [this](bool shown) {
+        alarmInBalloon_ = !shown;
+        if (alarmInBalloon_) showBalloon(alarmTimeout_);
+        model_->releaseSound();
+    });
     connect(model_, &TimerModel::alarmDismissed, notification_, &AlarmNotification::close);
     connect(notification_, &AlarmNotification::dismissed, model_, &TimerModel::dismissAlarm);
     window_->installEventFilter(this);
@@ -82,11 +86,11 @@ bool TimerApp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TimerApp::~TimerApp() {
-    // The tray icon leaves the notification area before anything else, even when storing
-    // the path fails; the window stores it as it goes.
+    // The tray icon leaves the notification area before anything else, then its menu.
     tray_->setVisible(false);
     delete tray_;
     window_.reset();
+    trayMenu_.reset();
 }
 
 void TimerApp::connectActions() {
@@ -132,23 +136,26 @@ void TimerApp::start(const std::vector<std::string>& arguments,
                      std::optional<std::chrono::milliseconds> launched) {
     aboutBox_ = std::make_unique<AboutBox>();
     // The record is read before the start can write over it.
+    const Settings& settings = settings_->settings();
     std::string record;
-    guarded([&] {
-        settings_.loadResume();
-        if (settings_.resume()) record = settings_.loadCountdownRecord();
-    });
+    if (settings.resume()) guarded([&] { record = settings.loadCountdownRecord(); });
     model_->start(arguments, launched);
-    if (settings_.resume() && model_->state() == CountdownState::Inactive)
+    if (settings.resume() && model_->state() == CountdownState::Inactive)
         guarded([&] { recorder_->resume(record); });
     // Without a tray nothing else would show that the program runs.
     if (!window_->trayAvailable()) window_->show();
 }
 
-void TimerApp::finish() { aboutBox_.reset(); }
+void TimerApp::finish() {
+    aboutBox_.reset();
+    settings_->storeAtExit();
+}
 
 void TimerApp::showAlarmMessage(std::chrono::milliseconds timeout) {
-    alarmInBalloon_ = !notification_->send(timeout);
-    if (alarmInBalloon_) showBalloon(timeout);
+    // The sound waits for the service's answer: without one, the balloon shows first.
+    alarmTimeout_ = timeout;
+    model_->holdSound();
+    notification_->send(timeout);
 }
 
 void TimerApp::showBalloon(std::chrono::milliseconds timeout) {
@@ -160,13 +167,13 @@ void TimerApp::trayClicked() {
         model_->dismissAlarm();
         window_->raiseShown();
     } else {
-        window_->trayMenu()->popup(QCursor::pos());
+        trayMenu_->popup(QCursor::pos());
     }
 }
 
 void TimerApp::trayDoubleClicked() {
     // A menu opened by an earlier click gives way to the window.
-    window_->trayMenu()->hide();
+    trayMenu_->hide();
     model_->dismissAlarm();
     window_->showFromTray();
 }

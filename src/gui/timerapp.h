@@ -1,9 +1,9 @@
 #pragma once
 
-// The program's face on the desktop, put together: the timer model, the commands shared by
-// the tray menu, the window and its menus, the tray icon, the alarm's notification, the
-// main window, the about box and the help page. It connects each view to the model and
-// answers the tray's clicks.
+// The program's face on the desktop, put together: the settings' owner, the timer model,
+// the commands shared by the tray menu, the window and its menus, the tray icon with its
+// menu, the alarm's notification, the main window, the about box and the help page. It
+// connects each view to the model and answers the tray's clicks.
 
 #include <chrono>
 #include <memory>
@@ -13,7 +13,7 @@
 
 #include <QObject>
 
-#include "gui/help.h"
+#include "gui/common/help.h"
 
 class AboutBox;
 class Actions;
@@ -21,7 +21,9 @@ class AlarmNotification;
 class Clock;
 class CountdownRecorder;
 class MainWindow;
+class QMenu;
 class Settings;
+class SettingsController;
 class TimerModel;
 class TrayIcon;
 class WavPlayer;
@@ -32,21 +34,24 @@ public:
     // Without a tray (trayAvailable false) the tray icon is made when one appears.
     TimerApp(Settings& settings, const WavPlayer& player, const Clock& clock,
              bool trayAvailable = true, QObject* parent = nullptr);
-    // Takes the icon out of the tray, then closes the window, which stores the sound path.
+    // Takes the icon out of the tray, then closes the window.
     ~TimerApp() override;
 
     // Start-up once the windows exist: the about box, the cleared timer and the command
     // line's span (counted from launched, when the program began); without one, and with
     // the choice on, the countdown the last run left. finish runs after the
-    // event loop has ended.
+    // event loop has ended and stores what the program stores at its end.
     void start(const std::vector<std::string>& arguments,
                std::optional<std::chrono::milliseconds> launched = {});
     void finish();
 
     TimerModel& model() const { return *model_; }
+    SettingsController& settings() const { return *settings_; }
     const Actions& actions() const { return *actions_; }
     MainWindow& window() const { return *window_; }
     TrayIcon& tray() const { return *tray_; }
+    // The tray's menu, shared with the window's own context menu by its actions.
+    QMenu* trayMenu() const { return trayMenu_.get(); }
     Help& help() { return help_; }
 
     // The tray's clicks: a click raises the window if shown, or opens the menu; a double
@@ -69,14 +74,16 @@ private:
     void showBalloon(std::chrono::milliseconds timeout);
     void connectAlarm();
 
-    Settings& settings_;
+    SettingsController* settings_;
     TimerModel* model_;
     CountdownRecorder* recorder_;
     Actions* actions_;
+    std::unique_ptr<QMenu> trayMenu_;
     std::unique_ptr<MainWindow> window_;
     TrayIcon* tray_;
     AlarmNotification* notification_;
     std::unique_ptr<AboutBox> aboutBox_;
     Help help_;
-    bool alarmInBalloon_ = false;  // no notification service took the latest alarm
+    bool alarmInBalloon_ = false;                // no notification service took the latest alarm
+    std::chrono::milliseconds alarmTimeout_{0};  // the latest alarm's message's
 };

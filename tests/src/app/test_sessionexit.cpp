@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sessionexit.h"
-#include "gui/errors.h"
+#include "gui/common/errors.h"
 
 namespace {
 

@@ -14,43 +14,22 @@
 
 namespace {
 
-// Keeps the last value of every output and the order of the alarm's calls.
+// Keeps the time of the latest refresh and the order of the calls.
 class Recorder final : public CountdownOutputs {
 public:
-    bool tick = false;
-    std::optional<std::chrono::milliseconds> endIn;
+    const Countdown* engine = nullptr;
     bool pause = true, start = true, reset = true;
-    Rgb colour = 0;
-    std::vector<std::string> digits;
-    Hint hint{Hint::Counting, -1};
-    double iconSec = -1;
-    Rgb iconColour = 0;
+    CountdownTime time{CountdownState::Active, {}, std::chrono::milliseconds(-1), {}};
     std::chrono::milliseconds messageTimeout{0};
     int messages = 0;
     int sounds = 0;
-    int draws = 0;
     std::vector<std::string> calls;
     std::function<void()> beforeSound;
 
-    void setTickEnabled(bool enabled) override { tick = enabled; }
-    void scheduleEnd(std::optional<std::chrono::milliseconds> in) override { endIn = in; }
     void setCommandsEnabled(bool p, bool s, bool r) override { pause = p, start = s, reset = r; }
-    void setDigitColour(Rgb c) override {
-        colour = c;
-        calls.push_back("colour");
-    }
-    void setDigits(const std::string& d, const std::string& h, const std::string& m,
-                   const std::string& s) override {
-        digits = {d, h, m, s};
-        calls.push_back("digits");
-    }
-    void setHint(const Hint& h) override {
-        hint = h;
-        calls.push_back("hint");
-    }
-    void drawStopwatch(double seconds, Rgb dial) override {
-        iconSec = seconds, iconColour = dial, ++draws;
-        calls.push_back("draw");
+    void refreshed() override {
+        time = engine->time();
+        calls.push_back("refresh");
     }
     void showAlarmMessage(std::chrono::milliseconds timeout) override {
         messageTimeout = timeout;
@@ -58,15 +37,22 @@ public:
         calls.push_back("message");
     }
     void playAlarmSound() override {
-        // The window lets pending events run first; a command among them may re-enter.
+        // The model lets pending events run first; a command among them may re-enter.
         if (beforeSound) std::exchange(beforeSound, nullptr)();
         ++sounds;
         calls.push_back("sound");
     }
 };
 
-using Digits = std::vector<std::string>;
-const Digits kZero{"0", "00", "00", "00"};
+// What a refresh told: the state and the whole seconds of the span shown.
+struct Shown {
+    CountdownState state;
+    std::int32_t seconds;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+constexpr auto kInactive = CountdownState::Inactive;
+constexpr auto kActive = CountdownState::Active;
+constexpr auto kAlarm = CountdownState::Alarm;
 
 class EngineTest : public testing::Test {
 protected:
@@ -74,18 +60,28 @@ protected:
     Recorder out;
     Countdown engine{clock, out};
 
-    void SetUp() override { engine.clear(); }
+    void SetUp() override {
+        out.engine = &engine;
+        engine.clear();
+    }
 
     // Ticks every 200 ms for the given time, as the window's timer would while enabled.
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.2) {
             clock.Advance(0.2);
-            if (out.tick) engine.tick();
+            if (Counting()) engine.tick();
         }
     }
     void Press(double amount) { engine.nudge(amount); }
     void AddCommand(double amount) { engine.addAndStart(amount); }
     double LeftSeconds() const { return engine.remaining().count() / 1000.0; }
+    Shown Told() const { return {out.time.state, out.time.seconds()}; }
+    // The model ticks and waits for the end while the countdown runs.
+    bool Counting() const { return out.time.state == kActive; }
+    std::optional<std::chrono::milliseconds> EndIn() const {
+        if (!Counting()) return std::nullopt;
+        return out.time.end - clock.now();
+    }
     void ExpectAvailability(bool pause, bool start, bool reset) {
         EXPECT_EQ(out.pause, pause);
         EXPECT_EQ(out.start, start);
@@ -93,10 +89,8 @@ protected:
     }
     void ExpectStopped() {
         EXPECT_EQ(engine.state(), CountdownState::Inactive);
-        EXPECT_EQ(out.hint, (Hint{Hint::Stopped, 0}));
-        EXPECT_EQ(out.digits, kZero);
-        EXPECT_EQ(out.colour, kBlack);
-        EXPECT_FALSE(out.tick);
+        EXPECT_EQ(Told(), (Shown{kInactive, 0}));
+        EXPECT_FALSE(out.time.spanShown());
     }
     // Paused with `seconds` left, by adding it while stopped.
     void PausedWith(double seconds) {
@@ -112,22 +106,17 @@ protected:
 TEST_F(EngineTest, StartUpIsStoppedWithNothingAvailable) {
     ExpectStopped();
     ExpectAvailability(false, false, false);
-    EXPECT_EQ(out.iconSec, 0);
-    EXPECT_EQ(out.iconColour, kBlack);
     EXPECT_EQ(out.messages, 0);
 }
 
 TEST_F(EngineTest, AddCommandWhileStoppedStartsAMinute) {
     AddCommand(60);
     EXPECT_EQ(engine.state(), CountdownState::Active);
-    EXPECT_TRUE(out.tick);
-    EXPECT_EQ(out.colour, kGreen);
-    EXPECT_EQ(out.digits, (Digits{"0", "00", "01", "00"}));
-    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 60}));
+    EXPECT_TRUE(Counting());
+    EXPECT_EQ(Told(), (Shown{kActive, 60}));
     // Availability follows the span the command has just set, before the step recomputes it.
     ExpectAvailability(true, false, true);
-    EXPECT_EQ(out.digits, (Digits{"0", "00", "01", "00"}));  // 59.8 s rounds to a minute
-    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 60}));
+    EXPECT_EQ(Told(), (Shown{kActive, 60}));
 }
 
 TEST_F(EngineTest, AddCommandExtendsActivePausedAndReplacesExpired) {
@@ -153,20 +142,18 @@ TEST_F(EngineTest, PlusAndMinusKeepTheStateWhilePaused) {
     Press(60);
     EXPECT_EQ(engine.state(), CountdownState::Inactive);
     EXPECT_NEAR(LeftSeconds(), 90, 1e-6);
-    EXPECT_EQ(out.hint, (Hint{Hint::Paused, 90}));
-    EXPECT_EQ(out.digits, (Digits{"0", "00", "01", "30"}));
-    EXPECT_EQ(out.colour, kBlack);
-    EXPECT_NEAR(out.iconSec, 90, 1e-6);
+    EXPECT_EQ(Told(), (Shown{kInactive, 90}));
+    EXPECT_EQ(out.time.left, std::chrono::seconds(90));
     ExpectAvailability(false, true, true);
-    EXPECT_FALSE(out.tick);
+    EXPECT_FALSE(Counting());
 
     Press(-60);
     Press(-60);  // 30 - 60 = -30: nothing left
-    EXPECT_EQ(out.hint, (Hint{Hint::Stopped, 0}));
-    EXPECT_EQ(out.digits, kZero);
+    EXPECT_EQ(Told(), (Shown{kInactive, 0}));
+    EXPECT_EQ(Told(), (Shown{kInactive, 0}));
     Press(60);  // replaces -30 rather than adding to it
     EXPECT_NEAR(LeftSeconds(), 60, 1e-6);
-    EXPECT_EQ(out.hint, (Hint{Hint::Paused, 60}));
+    EXPECT_EQ(Told(), (Shown{kInactive, 60}));
 }
 
 TEST_F(EngineTest, MinusOnStoppedWithNothingSetChangesNothing) {
@@ -174,7 +161,7 @@ TEST_F(EngineTest, MinusOnStoppedWithNothingSetChangesNothing) {
     Press(-1);
     ExpectStopped();
     ExpectAvailability(false, false, false);
-    EXPECT_EQ(out.hint, before.hint);
+    EXPECT_EQ(Told(), (Shown{before.time.state, before.time.seconds()}));
     EXPECT_EQ(out.messages, 0);
 }
 
@@ -188,22 +175,18 @@ TEST_F(EngineTest, MinusThatEmptiesARunningSpanRaisesTheAlarmAtOnce) {
 
 TEST_F(EngineTest, TheAlarmIsRaisedOnceInOrder) {
     ActiveWith(0.3);
-    EXPECT_EQ(out.digits, kZero);
-    EXPECT_EQ(out.colour, kGreen);
+    EXPECT_EQ(Told(), (Shown{kActive, 0}));  // 0.3 s rounds to nothing
     out.calls.clear();
     Run(0.2);
     EXPECT_EQ(engine.state(), CountdownState::Active);  // 0.1 s left
     Run(0.2);
     EXPECT_EQ(engine.state(), CountdownState::Alarm);
     EXPECT_EQ(out.messageTimeout, std::chrono::milliseconds(3000));
-    EXPECT_EQ(out.hint, (Hint{Hint::Alarm, 0}));
-    EXPECT_EQ(out.colour, kRed);
-    EXPECT_EQ(out.digits, kZero);
-    EXPECT_EQ(out.iconSec, 0);
-    EXPECT_EQ(out.iconColour, kRed);
-    EXPECT_FALSE(out.tick);
+    EXPECT_EQ(Told(), (Shown{kAlarm, 0}));
+    EXPECT_FALSE(out.time.spanShown());
+    EXPECT_FALSE(Counting());
     ExpectAvailability(true, false, true);
-    const std::vector<std::string> alarm = {"colour", "draw", "hint", "message", "digits", "sound"};
+    const std::vector<std::string> alarm = {"refresh", "message", "sound"};
     ASSERT_GE(out.calls.size(), alarm.size());
     EXPECT_EQ(std::vector<std::string>(out.calls.end() - alarm.size(), out.calls.end()), alarm);
 
@@ -242,7 +225,7 @@ TEST_F(EngineTest, PlusOrMinusInTheAlarmRepeatsIt) {
     ExpectAvailability(true, true, true);
     engine.start();
     EXPECT_EQ(engine.state(), CountdownState::Active);
-    EXPECT_EQ(out.digits, (Digits{"0", "00", "01", "00"}));
+    EXPECT_EQ(Told(), (Shown{kActive, 60}));
 
     Run(61);
     Press(-1);
@@ -271,22 +254,22 @@ TEST_F(EngineTest, PauseFreezesTheSpanForAnyLength) {
     ActiveWith(300);
     Run(10);
     engine.pause();
-    EXPECT_EQ(out.hint, (Hint{Hint::Paused, 290}));
+    EXPECT_EQ(Told(), (Shown{kInactive, 290}));
     ExpectAvailability(false, true, true);
     clock.Advance(3600);  // an hour later
     engine.start();
     EXPECT_NEAR(LeftSeconds(), 290, 1e-4);
-    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 290}));
+    EXPECT_EQ(Told(), (Shown{kActive, 290}));
 }
 
 TEST_F(EngineTest, TheEndIsAFixedMomentOfTheClock) {
     ActiveWith(600);
     clock.Advance(120);  // the user sets the clock two minutes on
     engine.tick();
-    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 480}));
+    EXPECT_EQ(Told(), (Shown{kActive, 480}));
     clock.Advance(-300);
     engine.tick();
-    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 780}));
+    EXPECT_EQ(Told(), (Shown{kActive, 780}));
     // Late or missing ticks do not drift.
     clock.Advance(780 - 0.4);
     engine.tick();
@@ -296,30 +279,29 @@ TEST_F(EngineTest, TheEndIsAFixedMomentOfTheClock) {
     EXPECT_EQ(engine.state(), CountdownState::Alarm);
 }
 
-struct SplitCase {
+struct RoundingCase {
     double seconds;
-    Digits digits;
+    std::int32_t shown;
 };
 
-class DigitSplitTest : public EngineTest, public testing::WithParamInterface<SplitCase> {};
+class SecondsShownTest : public EngineTest, public testing::WithParamInterface<RoundingCase> {};
 
-TEST_P(DigitSplitTest, ShowsDaysPlainAndTheRestWithTwoDigits) {
+TEST_P(SecondsShownTest, AreTheSpanRoundedHalfToEven) {
     PausedWith(GetParam().seconds);
-    EXPECT_EQ(out.digits, GetParam().digits);
+    EXPECT_EQ(Told(), (Shown{kInactive, GetParam().shown}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Spans, DigitSplitTest,
-                         testing::Values(SplitCase{59.6, {"0", "00", "01", "00"}},
-                                         SplitCase{93784, {"1", "02", "03", "04"}},
-                                         SplitCase{100 * 86400.0, {"100", "00", "00", "00"}},
-                                         SplitCase{0.4, {"0", "00", "00", "00"}}));
+INSTANTIATE_TEST_SUITE_P(Spans, SecondsShownTest,
+                         testing::Values(RoundingCase{59.6, 60}, RoundingCase{93784, 93784},
+                                         RoundingCase{100 * 86400.0, 8640000}, RoundingCase{0.4, 0},
+                                         RoundingCase{1.5, 2}));
 
 TEST_F(EngineTest, HugeSpansAreClampedToThirtyTwoBitsOfSeconds) {
     AddCommand(1e300);
     EXPECT_EQ(engine.state(), CountdownState::Active);
-    EXPECT_EQ(out.digits, (Digits{"24855", "03", "14", "07"}));
+    EXPECT_EQ(Told(), (Shown{kActive, kMaxWholeSeconds}));
     AddCommand(1e300);  // adding more keeps it at the limit
-    EXPECT_EQ(out.digits, (Digits{"24855", "03", "14", "07"}));
+    EXPECT_EQ(Told(), (Shown{kActive, kMaxWholeSeconds}));
     Press(-1e300);
     EXPECT_EQ(engine.state(), CountdownState::Alarm);
     engine.nudge(std::numeric_limits<double>::quiet_NaN());
@@ -355,7 +337,7 @@ TEST_P(RestartTest, CountsTheLastStartedSpanAgain) {
     engine.restart();
     EXPECT_EQ(engine.state(), CountdownState::Active);
     EXPECT_EQ(engine.remaining().count(), std::llround(GetParam().expected * 1000));
-    EXPECT_EQ(out.endIn, engine.remaining());
+    EXPECT_EQ(EndIn(), engine.remaining());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -410,10 +392,10 @@ TEST_F(EngineTest, TheCommandLineSpanCountsFromTheLaunch) {
     const auto launched = clock.time;
     clock.Advance(0.25);  // start-up
     engine.startFromCommandLine({"-s3"}, launched);
-    EXPECT_EQ(out.endIn, std::chrono::milliseconds(2750));
-    EXPECT_EQ(out.hint, (Hint{Hint::Counting, 3}));
+    EXPECT_EQ(EndIn(), std::chrono::milliseconds(2750));
+    EXPECT_EQ(Told(), (Shown{kActive, 3}));
     engine.restart();  // the span itself is the full three seconds
-    EXPECT_EQ(out.endIn, std::chrono::milliseconds(3000));
+    EXPECT_EQ(EndIn(), std::chrono::milliseconds(3000));
 
     // A start-up longer than the span raises the alarm at once; a clock set back meanwhile
     // takes nothing off.
@@ -424,7 +406,7 @@ TEST_F(EngineTest, TheCommandLineSpanCountsFromTheLaunch) {
         engine.startFromCommandLine({"-s3"}, since);
         EXPECT_EQ(engine.state(), startUp > 0 ? CountdownState::Alarm : CountdownState::Active);
         if (startUp < 0) {
-            EXPECT_EQ(out.endIn, std::chrono::milliseconds(3000));
+            EXPECT_EQ(EndIn(), std::chrono::milliseconds(3000));
         }
     }
 }
@@ -439,33 +421,33 @@ TEST_F(EngineTest, RestartWithNothingEverStartedChangesNothing) {
 
 // The display ticks every 200 ms, but the end is scheduled for its own moment.
 TEST_F(EngineTest, TheEndIsScheduledForItsMomentOnlyWhileCounting) {
-    EXPECT_EQ(out.endIn, std::nullopt);
+    EXPECT_EQ(EndIn(), std::nullopt);
     ActiveWith(3);
-    EXPECT_EQ(out.endIn, std::chrono::milliseconds(3000));
+    EXPECT_EQ(EndIn(), std::chrono::milliseconds(3000));
     clock.Advance(0.2);
     engine.tick();
-    EXPECT_EQ(out.endIn, std::chrono::milliseconds(2800));
+    EXPECT_EQ(EndIn(), std::chrono::milliseconds(2800));
     AddCommand(60);  // the end moves
-    EXPECT_EQ(out.endIn, std::chrono::milliseconds(62800));
+    EXPECT_EQ(EndIn(), std::chrono::milliseconds(62800));
     engine.pause();
-    EXPECT_EQ(out.endIn, std::nullopt);
+    EXPECT_EQ(EndIn(), std::nullopt);
     engine.start();
-    EXPECT_EQ(out.endIn, std::chrono::milliseconds(62800));
+    EXPECT_EQ(EndIn(), std::chrono::milliseconds(62800));
 
     // The end timer fires at the due moment, between two display ticks: the alarm at once.
     clock.Advance(62.8);
     engine.tick();
     EXPECT_EQ(engine.state(), CountdownState::Alarm);
     EXPECT_EQ(out.sounds, 1);
-    EXPECT_EQ(out.endIn, std::nullopt);
-    EXPECT_FALSE(out.tick);
+    EXPECT_EQ(EndIn(), std::nullopt);
+    EXPECT_FALSE(Counting());
 
     // A timer that fires a millisecond early only moves the end timer on.
     ActiveWith(1);
     clock.Advance(0.999);
     engine.tick();
     EXPECT_EQ(engine.state(), CountdownState::Active);
-    EXPECT_EQ(out.endIn, std::chrono::milliseconds(1));
+    EXPECT_EQ(EndIn(), std::chrono::milliseconds(1));
 }
 
 TEST_F(EngineTest, FitsTellsWhetherAnAdditionStaysWithinTheLimit) {

@@ -20,14 +20,8 @@ public:
     int messages = 0;
     int sounds = 0;
     bool pause = false, start = false, reset = false;
-    void setTickEnabled(bool) override {}
-    void scheduleEnd(std::optional<milliseconds>) override {}
     void setCommandsEnabled(bool p, bool s, bool r) override { pause = p, start = s, reset = r; }
-    void setDigitColour(Rgb) override {}
-    void setDigits(const std::string&, const std::string&, const std::string&,
-                   const std::string&) override {}
-    void setHint(const Hint&) override {}
-    void drawStopwatch(double, Rgb) override {}
+    void refreshed() override {}
     void showAlarmMessage(milliseconds) override { ++messages; }
     void playAlarmSound() override { ++sounds; }
 };
@@ -63,7 +57,7 @@ class RecordRoundTrip : public testing::Test {
 protected:
     ProgramRun first;
     // The record the first run leaves at its last change.
-    std::string Left() { return encodeRecord(recordOf(first.countdown, first.clock)); }
+    std::string Left() { return encodeRecord(recordOf(first.countdown.time(), first.clock)); }
     milliseconds FirstWall() const {
         return std::chrono::duration_cast<milliseconds>(first.clock.wallNow());
     }

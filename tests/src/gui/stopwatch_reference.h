@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "gui/stopwatch.h"
+#include "gui/tray/stopwatch.h"
 
 namespace reference {
 

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/aboutbox.h"
+#include "gui/window/aboutbox.h"
 #include "version_info.h"
 
 namespace {

@@ -1,15 +1,17 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "desktop_notifications.h"
-#include "gui/alarmnotification.h"
+#include "gui/notification/alarmnotification.h"
 #include "gui_app.h"
 
 namespace {
@@ -26,7 +28,6 @@ public:
     explicit ScriptedService(Answers answers) : answers_(answers) {}
 
     bool available() const override { return answers_ != Answers::Absent; }
-    bool supportsActions() const override { return true; }
     quint64 notify(const Message& message) override {
         const quint64 number = ++count_;
         messages.push_back(message);
@@ -81,6 +82,25 @@ protected:
         }
     }
 
+    // Sends the message and waits for the answer, as the alarm's sound does.
+    bool Send(std::chrono::milliseconds timeout) {
+        std::optional<bool> shown;
+        QEventLoop wait;
+        const auto answered =
+            QObject::connect(notification.get(), &AlarmNotification::answered, [&](bool s) {
+                shown = s;
+                wait.quit();
+            });
+        notification->send(timeout);
+        if (!shown) {
+            QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        QObject::disconnect(answered);
+        EXPECT_TRUE(shown.has_value()) << "no answer";
+        return shown.value_or(false);
+    }
+
     ScriptedService* service = nullptr;
     std::unique_ptr<AlarmNotification> notification;
     std::vector<std::string> acted;
@@ -99,13 +119,13 @@ TEST_F(AlarmNotificationTest, FallsBackUnlessTheServiceTakesTheMessageInTime) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answers));
         make(c.answers);
-        EXPECT_EQ(notification->send(3s), c.shown);
+        EXPECT_EQ(Send(3s), c.shown);
     }
 }
 
 TEST_F(AlarmNotificationTest, LateAnswerStillActs) {
     make(Answers::Late);
-    EXPECT_FALSE(notification->send(3s));
+    EXPECT_FALSE(Send(3s));
     service->click(7, "snooze");
     EXPECT_TRUE(acted.empty());  // its id is not known yet
     service->answerLate();
@@ -115,7 +135,7 @@ TEST_F(AlarmNotificationTest, LateAnswerStillActs) {
 
 TEST_F(AlarmNotificationTest, EachAlarmActsOnceAndNotAfterClosing) {
     make(Answers::AtOnce);
-    ASSERT_TRUE(notification->send(3s));
+    ASSERT_TRUE(Send(3s));
     service->click(7, "unknown");
     service->click(7, "snooze");
     service->click(7, "snooze");
@@ -123,7 +143,7 @@ TEST_F(AlarmNotificationTest, EachAlarmActsOnceAndNotAfterClosing) {
     EXPECT_EQ(acted, std::vector<std::string>{"snooze"});
 
     // The next alarm's message is fresh; closed by the desktop it no longer acts.
-    ASSERT_TRUE(notification->send(3s));
+    ASSERT_TRUE(Send(3s));
     service->closeByDesktop(8);
     service->click(8, "restart");
     EXPECT_EQ(acted, std::vector<std::string>{"snooze"});
@@ -131,22 +151,22 @@ TEST_F(AlarmNotificationTest, EachAlarmActsOnceAndNotAfterClosing) {
 
 TEST_F(AlarmNotificationTest, NewerAlarmReplacesTheOlderMessage) {
     make(Answers::AtOnce);
-    ASSERT_TRUE(notification->send(3s));
-    ASSERT_TRUE(notification->send(3s));
+    ASSERT_TRUE(Send(3s));
+    ASSERT_TRUE(Send(3s));
     EXPECT_EQ(service->replaced, (std::vector<uint>{0, 7}));
     service->click(7, "default");
     EXPECT_EQ(acted, std::vector<std::string>{"open"});
 
     // One the desktop closed is gone: nothing left to replace.
     service->closeByDesktop(7);
-    ASSERT_TRUE(notification->send(3s));
+    ASSERT_TRUE(Send(3s));
     EXPECT_EQ(service->replaced.back(), 0u);
 }
 
 TEST_F(AlarmNotificationTest, ATimeoutOfNothingKeepsTheMessage) {
     make(Answers::AtOnce);
-    ASSERT_TRUE(notification->send(3s));
-    ASSERT_TRUE(notification->send(0s));
+    ASSERT_TRUE(Send(3s));
+    ASSERT_TRUE(Send(0s));
     ASSERT_EQ(service->messages.size(), 2u);
     EXPECT_EQ(service->messages[0].timeoutMs, 3000);
     EXPECT_FALSE(service->messages[0].kept);
@@ -156,24 +176,24 @@ TEST_F(AlarmNotificationTest, ATimeoutOfNothingKeepsTheMessage) {
 
 TEST_F(AlarmNotificationTest, OnlyTheUserClosingTheLatestMessageDismissesIt) {
     make(Answers::AtOnce);
-    ASSERT_TRUE(notification->send(0s));  // id 7
-    service->closeByDesktop(6, 2);        // another one
-    service->closeByDesktop(7, 3);        // closed by a program
+    ASSERT_TRUE(Send(0s));          // id 7
+    service->closeByDesktop(6, 2);  // another one
+    service->closeByDesktop(7, 3);  // closed by a program
     EXPECT_EQ(dismissals, 0);
     service->closeByDesktop(7, 2);
     EXPECT_EQ(dismissals, 1);
     // Gone already: a dismissal elsewhere has nothing left to close.
     notification->close();
     EXPECT_TRUE(service->closedIds.empty());
-    ASSERT_TRUE(notification->send(0s));  // id 8, a new one
+    ASSERT_TRUE(Send(0s));  // id 8, a new one
     notification->close();
     EXPECT_EQ(service->closedIds, std::vector<uint>{8});
 }
 
 TEST_F(AlarmNotificationTest, OlderMessageAnsweredAfterANewerOneIsClosed) {
     make(Answers::Late);
-    EXPECT_FALSE(notification->send(3s));
-    EXPECT_FALSE(notification->send(3s));
+    EXPECT_FALSE(Send(3s));
+    EXPECT_FALSE(Send(3s));
     service->answerLate();
     EXPECT_EQ(service->closedIds, std::vector<uint>{7});
     service->click(7, "restart");

@@ -17,11 +17,11 @@
 #include "core/settings.h"
 #include "core/wavsound.h"
 #include "fake_clock.h"
-#include "gui/caption.h"
-#include "gui/errors.h"
-#include "gui/mainwindow.h"
+#include "gui/common/errors.h"
+#include "gui/common/product.h"
+#include "gui/model/timermodel.h"
 #include "gui/timerapp.h"
-#include "gui/timermodel.h"
+#include "gui/window/mainwindow.h"
 #include "widget_app.h"
 
 using namespace std::chrono_literals;
@@ -89,7 +89,7 @@ TEST_F(CountdownRecorderTest, TheChoiceIsOffByDefaultAndNothingIsWrittenThen) {
     settings.saveCountdownRecord("paused left=60000 started=60000");
     Launch();
     EXPECT_EQ(model().state(), CountdownState::Inactive);
-    EXPECT_LE(model().countdown().remaining(), 0ms);
+    EXPECT_LE(model().time().left, 0ms);
 }
 
 TEST_F(CountdownRecorderTest, TurningTheChoiceStoresItAndWritesTheCountdownAtOnce) {
@@ -120,7 +120,7 @@ TEST_F(CountdownRecorderTest, EachChangeIsWrittenNeverATickAndTheNextRunPicksItU
     clock.Advance(60);
     Launch();
     EXPECT_EQ(model().state(), CountdownState::Active);
-    EXPECT_EQ(model().countdown().remaining(), 510s);
+    EXPECT_EQ(model().time().left, 510s);
 
     // Paused, then + while paused: the new span is written down.
     model().pause();
@@ -129,11 +129,11 @@ TEST_F(CountdownRecorderTest, EachChangeIsWrittenNeverATickAndTheNextRunPicksItU
     clock.Advance(3600);
     Launch();
     EXPECT_EQ(model().state(), CountdownState::Inactive);
-    EXPECT_EQ(model().countdown().remaining(), 570s);
+    EXPECT_EQ(model().time().left, 570s);
 
     // A start with a span begins anew, and is written down.
     Launch({"-s30"});
-    EXPECT_EQ(model().countdown().remaining(), 30s);
+    EXPECT_EQ(model().time().left, 30s);
     EXPECT_EQ(Record().rfind("running ", 0), 0u) << Record();
 
     // Its end passes while no run is there: the next one rings at once, and writes the alarm

@@ -11,9 +11,10 @@
 
 #include "core/countdown.h"
 #include "find_child.h"
-#include "gui/actions.h"
-#include "gui/digitcolour.h"
-#include "gui/timerpage.h"
+#include "gui/common/actions.h"
+#include "gui/common/colours.h"
+#include "gui/window/digitcolour.h"
+#include "gui/window/timerpage.h"
 
 namespace {
 

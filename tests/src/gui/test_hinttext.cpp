@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/timetext.h"
-#include "gui/hinttext.h"
+#include "gui/common/hinttext.h"
 
 namespace {
 

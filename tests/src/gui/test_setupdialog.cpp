@@ -27,14 +27,14 @@
 #include "core/settings.h"
 #include "core/wavsound.h"
 #include "find_child.h"
-#include "gui/caption.h"
-#include "gui/errors.h"
-#include "gui/filenameedit.h"
-#include "gui/mainwindow.h"
-#include "gui/setupdialog.h"
+#include "gui/common/errors.h"
+#include "gui/common/product.h"
+#include "gui/model/timermodel.h"
 #include "gui/timerapp.h"
-#include "gui/timermodel.h"
-#include "gui/trayicon.h"
+#include "gui/tray/trayicon.h"
+#include "gui/window/filenameedit.h"
+#include "gui/window/mainwindow.h"
+#include "gui/window/setupdialog.h"
 #include "settings_store.h"
 #include "sound_output.h"
 #include "test_files.h"
@@ -83,9 +83,10 @@ protected:
     void Start() {
         settings_ = std::make_unique<Settings>(exeName_);
         form_main = std::make_unique<TimerApp>(*settings_, player_, TimerModel::systemClock());
-        Form_setup = std::make_unique<SetupDialog>(*settings_, player_);
+        Form_setup = std::make_unique<SetupDialog>(form_main->settings(), player_);
     }
     void Exit() {
+        if (form_main) form_main->finish();
         Form_setup.reset();
         form_main.reset();
     }
@@ -111,6 +112,7 @@ protected:
     FileNameEdit* SetupSound() const { return FindChild<FileNameEdit>(*Form_setup, "soundEdit"); }
     // The main window's sound field.
     FileNameEdit* MainSound() const {
+        form_main->window().createWidgets();
         return FindChild<FileNameEdit>(form_main->window(), "soundEdit");
     }
 
@@ -165,7 +167,7 @@ TEST(DefaultSoundPathTest, TheInstalledSoundIsTheDefaultWhenNoneLiesBesideThePro
     EXPECT_EQ(Settings(exe).defaultSoundPath(), usual);
 }
 
-TEST_F(SettingsRunTest, BothFieldsShowTheOnePathAndEachWindowStoresItAtExit) {
+TEST_F(SettingsRunTest, BothFieldsShowTheOnePathStoredOnceAtExit) {
     Start();
     MainSound()->setFileName("/home/me/mine.wav");
     EXPECT_EQ(FileName(SetupSound()), "/home/me/mine.wav");
@@ -173,11 +175,11 @@ TEST_F(SettingsRunTest, BothFieldsShowTheOnePathAndEachWindowStoresItAtExit) {
     EXPECT_EQ(FileName(MainSound()), "/home/me/other.wav");
     MainSound()->setFileName("/home/me/mine.wav");
 
-    // The setup dialog goes first and stores the one path; the main window, closing
-    // after it, does not write the same value again.
-    Form_setup.reset();
+    // The end stores the one path once; the windows closing after it write nothing.
+    form_main->finish();
     EXPECT_EQ(ReadFile(ProgramFile()), "[Setup]\nsoundfilename=/home/me/mine.wav\n");
     std::remove(ProgramFile().c_str());
+    Form_setup.reset();
     form_main.reset();
     EXPECT_EQ(Stored(), "<none>");
     EXPECT_TRUE(errors.empty());
@@ -295,7 +297,8 @@ TEST_F(SettingsRunTest, AnIconSizeThatIsNoNumberIsReportedAndThePictureStays32) 
     StoreIconSize("abc");
     Store("/stored.wav");
     Start();
-    EXPECT_EQ(errors, std::vector<std::string>(2, "\"abc\" is an invalid integer"));
+    // Loaded once at start, however many windows show the settings.
+    EXPECT_EQ(errors, std::vector<std::string>(1, "\"abc\" is an invalid integer"));
     // The load stopped after the sound path.
     EXPECT_EQ(FileName(MainSound()), "/stored.wav");
     EXPECT_EQ(FileName(SetupSound()), "/stored.wav");
@@ -310,7 +313,7 @@ TEST_F(SettingsRunTest, AnIconSizeThatIsNoNumberIsReportedAndThePictureStays32) 
     form_main->finish();
     Exit();
     EXPECT_EQ(Stored(), "/stored.wav");
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(SettingsRunTest, BadAlarmChoicesReadAsTheDefaultsAndStayAsStored) {
@@ -404,8 +407,8 @@ TEST_F(SettingsRunTest, ASoundPathThatIsNoTextIsReportedAndTheSetupDialogIsCreat
     QDir().mkpath(QString::fromStdString(config_ + "/Kestum"));
     std::ofstream(ProgramFile()) << "[Setup]\nsoundfilename=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n";
     Start();
-    EXPECT_EQ(errors, std::vector<std::string>(2, "Invalid registry data type: \"soundfilename\""));
-    // What the setup dialog's creation set before its load.
+    EXPECT_EQ(errors, std::vector<std::string>(1, "Invalid registry data type: \"soundfilename\""));
+    // The browse dialog starts in the default sounds' folder.
     EXPECT_EQ(settings_->iconSize(), 32);
     EXPECT_EQ(SetupSound()->initialDir.toStdString(), Settings(exeName_).defaultSoundFolder());
     EXPECT_EQ(Form_setup->windowTitle(), "Kestum test_setupdialog Setup");

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/stopwatch.h"
+#include "gui/tray/stopwatch.h"
 #include "gui_app.h"
 #include "stopwatch_reference.h"
 

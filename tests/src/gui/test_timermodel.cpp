@@ -11,8 +11,8 @@
 #include "core/settings.h"
 #include "core/wavsound.h"
 #include "fake_clock.h"
-#include "gui/caption.h"
-#include "gui/timermodel.h"
+#include "gui/common/product.h"
+#include "gui/model/timermodel.h"
 #include "gui_app.h"
 #include "sound_output.h"
 
@@ -25,24 +25,16 @@ class Recorder final : public SoundOutput {
 public:
     void play(SoundImage&) override { events.push_back("sound"); }
     void watch(TimerModel& model) {
-        QObject::connect(&model, &TimerModel::stateChanged, [this](CountdownState s) {
-            events.push_back("state " + std::to_string(static_cast<int>(s)));
-        });
         QObject::connect(&model, &TimerModel::commandsChanged, [this](Commands c) {
             events.push_back(std::string("commands ") + (c.pause ? "P" : "-") +
                              (c.start ? "S" : "-") + (c.reset ? "R" : "-"));
         });
-        QObject::connect(&model, &TimerModel::digitsChanged, [this](const Digits& d) {
-            events.push_back("digits " + d[0].toStdString() + ":" + d[1].toStdString() + ":" +
-                             d[2].toStdString() + ":" + d[3].toStdString());
+        QObject::connect(&model, &TimerModel::timeChanged, [this](const CountdownTime& time) {
+            events.push_back("time " + Describe(time));
         });
-        QObject::connect(&model, &TimerModel::digitColourChanged, [this](QRgb colour) {
-            events.push_back("colour " + std::to_string(colour & 0xFFFFFF));
+        QObject::connect(&model, &TimerModel::timeRefreshed, [this](const CountdownTime& time) {
+            events.push_back("refresh " + Describe(time));
         });
-        QObject::connect(&model, &TimerModel::hintChanged,
-                         [this](const Hint&, const QString& text) {
-                             events.push_back("hint " + text.toStdString());
-                         });
         QObject::connect(&model, &TimerModel::deadlineChanged, [this](qint64 deadline) {
             events.push_back("deadline " + std::to_string(deadline));
         });
@@ -56,6 +48,17 @@ public:
                          [this] { events.push_back("dismissed"); });
     }
     std::vector<std::string> take() { return std::exchange(events, {}); }
+    static std::string Describe(const CountdownTime& time) {
+        switch (time.state) {
+            case CountdownState::Active:
+                return "counting " + std::to_string(time.seconds());
+            case CountdownState::Alarm:
+                return "alarm";
+            case CountdownState::Inactive:
+                break;
+        }
+        return time.spanShown() ? "paused " + std::to_string(time.seconds()) : "stopped";
+    }
     std::vector<std::string> events;
 };
 
@@ -85,14 +88,11 @@ protected:
 };
 
 using Events = std::vector<std::string>;
-const std::string kGreenColour = "colour " + std::to_string(kGreen & 0xFFFFFF);
-const std::string kBlackColour = "colour 0";
-const std::string kRedColour = "colour " + std::to_string(kRed & 0xFFFFFF);
 
 TEST_F(TimerModelTest, EachVerbTellsWhatItChangedWithItsData) {
     EXPECT_EQ(model.state(), CountdownState::Inactive);
     EXPECT_EQ(model.deadline(), 0);
-    EXPECT_EQ(model.hintText(), "Timer is stopped!");
+    EXPECT_EQ(Recorder::Describe(model.time()), "stopped");
 
     struct Step {
         const char* what;
@@ -103,28 +103,25 @@ TEST_F(TimerModelTest, EachVerbTellsWhatItChangedWithItsData) {
     const std::vector<Step> steps = {
         {"add 5 min",
          [&] { model.addAndStart(300); },
-         {"commands P-R", kGreenColour, "hint 5 min, 0 sec", "digits 0:00:05:00", in300,
-          "state 1"}},
-        // A whole second later: the display moves, the end does not.
-        {"a second", [&] { Tick(1); }, {"hint 4 min, 59 sec", "digits 0:00:04:59"}},
-        // A tick that changes nothing visible tells nothing.
-        {"a fifth", [&] { Tick(0.2); }, {}},
+         {"commands P-R", in300, "time counting 300", "refresh counting 300"}},
+        // A whole second later: the views are told the time counted, the end does not move.
+        {"a second", [&] { Tick(1); }, {"refresh counting 299"}},
+        {"a fifth", [&] { Tick(0.2); }, {"refresh counting 299"}},
         {"pause",
          [&] { model.pause(); },
-         {"commands -SR", kBlackColour, "hint 4 min, 59 sec (paused)", "deadline 0", "state 0"}},
+         {"commands -SR", "deadline 0", "time paused 299", "refresh paused 299"}},
         {"start",
          [&] {
              clock.Advance(10);  // paused time does not count
              model.startCount();
          },
-         {"commands P-R", kGreenColour, "hint 4 min, 59 sec", "deadline", "state 1"}},
+         {"commands P-R", "deadline", "time counting 299", "refresh counting 299"}},
         {"add while counting",
          [&] { model.addAndStart(60); },
-         {"hint 5 min, 59 sec", "digits 0:00:05:59", "deadline"}},
+         {"deadline", "time counting 359", "refresh counting 359"}},
         {"reset",
          [&] { model.reset(); },
-         {"commands ---", kBlackColour, "hint Timer is stopped!", "digits 0:00:00:00", "deadline 0",
-          "state 0"}},
+         {"commands ---", "deadline 0", "time stopped", "refresh stopped"}},
         // The alarm: state and deadline before the message, the sound last.
         {"alarm",
          [&] {
@@ -132,11 +129,10 @@ TEST_F(TimerModelTest, EachVerbTellsWhatItChangedWithItsData) {
              recorder.take();
              Tick(1);
          },
-         {kRedColour, "hint ALARM! Time is up!", "deadline 0", "state 2", "alarm 3000",
-          "digits 0:00:00:00", "sound"}},
+         {"deadline 0", "time alarm", "refresh alarm", "alarm 3000", "sound"}},
         {"snooze",
          [&] { model.snooze(); },
-         {kGreenColour, "hint 5 min, 0 sec", "digits 0:00:05:00", "deadline", "state 1"}},
+         {"deadline", "time counting 300", "refresh counting 300"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -209,7 +205,7 @@ protected:
         told.erase(told.begin(), std::find_if(told.begin(), told.end(), [](const auto& e) {
                        return e.rfind("alarm", 0) == 0;
                    }));
-        std::erase_if(told, [](const auto& e) { return e.rfind("digits", 0) == 0; });
+        std::erase_if(told, [](const auto& e) { return e.rfind("refresh", 0) == 0; });
         return told;
     }
     // The repeat timer runs out after seconds.

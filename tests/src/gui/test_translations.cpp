@@ -12,9 +12,9 @@
 #include "core/error.h"
 #include "core/numbers.h"
 #include "core/wavsound.h"
-#include "gui/errortext.h"
-#include "gui/hinttext.h"
-#include "gui/translations.h"
+#include "gui/common/errortext.h"
+#include "gui/common/hinttext.h"
+#include "gui/common/translations.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/stopwatch.h"
-#include "gui/traypicture.h"
+#include "gui/tray/stopwatch.h"
+#include "gui/tray/traypicture.h"
 #include "gui_app.h"
 
 namespace {

@@ -1,4 +1,0 @@
-#include "gui/appactivation.h"
-
-// No message bus on this desktop: the launcher starts a new program each time.
-void offerActivation(TimerApp&) {}

@@ -1,0 +1,4 @@
+#include "gui/bus/timerbus.h"
+
+// No message bus on this desktop: nothing to offer.
+void publishTimer(TimerModel&, const Actions&, QObject*) {}

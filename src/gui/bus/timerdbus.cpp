@@ -1,0 +1,403 @@
+#include "gui/bus/timerdbus.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QVariantMap>
+
+#include "gui/bus/busnames.h"
+#include "gui/bus/timerbus.h"
+#include "gui/common/actions.h"
+#include "gui/common/errors.h"
+#include "gui/model/timermodel.h"
+
+namespace {
+
+// How long a call waits for the window's thread before it is answered as taken.
+constexpr auto kAnswerWithin = std::chrono::milliseconds(500);
+// Commands waiting for the window's thread at the most; further ones are refused.
+constexpr int kQueueLimit = 1000;
+// How often the bus thread looks whether the session bus is still there.
+constexpr auto kBusLook = std::chrono::seconds(2);
+
+// The name of the timer's connection now, for other interfaces on its object.
+std::mutex connectionMutex;
+QString connectionNow;
+
+// What the properties read, as the window's thread last told it.
+struct Snapshot {
+    uint remaining = 0;
+    QString state = QStringLiteral("inactive");
+    qint64 deadline = 0;
+    QStringList presets;
+};
+
+}  // namespace
+
+// The bus side, on a thread of its own: its own connection to the session bus, the
+// exported object, and the queue of work for the window's thread.
+class BusLink final : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Done, Taken, Refused };
+
+    explicit BusLink(TimerDBus* timer) : timer_(timer) {}
+
+    // On the bus thread: connects and exports the object; asks for the names too unless
+    // told to leave that to claimNames.
+    bool attach(bool withNames = true);
+    void claimNames();
+    // From the window's thread: tells the bus of a change.
+    void announce(const QString& property, const QVariant& value);
+
+    // On the bus thread. Runs work on the window's thread after all work handed over
+    // before; Done with its error text ("" for none) when it ran in time.
+    Outcome command(std::function<QString(TimerDBus&)> work, QString* error);
+    // The properties, read afresh where the window's thread is free.
+    Snapshot read();
+    // Answers message with error (none when empty), as a call's delayed reply.
+    void answer(const QDBusMessage& message, Outcome outcome, const QString& error);
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable ran;
+        Snapshot last;
+        std::atomic<int> pending{0};  // commands handed over and not run yet
+        std::atomic<bool> busy{false};
+    };
+    // One piece of work for the window's thread; the fields are the mutex's.
+    struct Job {
+        bool done = false;
+        bool answered = false;  // the call was answered without waiting for it
+        QString error;
+    };
+    // Hands run to the window's thread and waits for it while that thread keeps up.
+    bool handOver(std::function<void(Shared&)> run, const std::shared_ptr<Job>& job);
+
+private slots:
+    void lookAtBus();
+
+private:
+    TimerDBus* timer_;
+    const std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    QString connectionName_;
+    int connections_ = 0;
+    bool lost_ = false;
+    QTimer* look_ = nullptr;
+};
+
+// The interface as QtDBus exports it: properties, methods and introspection.
+class TimerAdaptor final : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", QUORLE_TIMER_INTERFACE)
+    Q_CLASSINFO("D-Bus Introspection", QUORLE_TIMER_INTROSPECTION)
+    Q_PROPERTY(uint Remaining READ remaining)
+    Q_PROPERTY(QString State READ state)
+    Q_PROPERTY(qlonglong Deadline READ deadline)
+    Q_PROPERTY(QStringList Presets READ presets)
+public:
+    explicit TimerAdaptor(BusLink* link) : QDBusAbstractAdaptor(link), link_(link) {}
+
+    uint remaining() const { return link_->read().remaining; }
+    QString state() const { return link_->read().state; }
+    qlonglong deadline() const { return link_->read().deadline; }
+    QStringList presets() const { return link_->read().presets; }
+
+public slots:
+    void Add(uint seconds, const QDBusMessage& message) {
+        run(message, [seconds](TimerDBus& timer) { return timer.add(seconds); });
+    }
+    void StartPreset(const QString& name, const QDBusMessage& message) {
+        run(message, [name](TimerDBus& timer) { return timer.startPreset(name); });
+    }
+    void Start(const QDBusMessage& message) {
+        run(message, [](TimerDBus& timer) { return timer.start(), QString(); });
+    }
+    void Pause(const QDBusMessage& message) {
+        run(message, [](TimerDBus& timer) { return timer.pause(), QString(); });
+    }
+    void Reset(const QDBusMessage& message) {
+        run(message, [](TimerDBus& timer) { return timer.reset(), QString(); });
+    }
+
+private:
+    // Every method is one command for the window's thread.
+    void run(const QDBusMessage& message, std::function<QString(TimerDBus&)> work) {
+        message.setDelayedReply(true);
+        QString error;
+        const BusLink::Outcome outcome = link_->command(std::move(work), &error);
+        link_->answer(message, outcome, error);
+    }
+
+    BusLink* link_;
+};
+
+bool BusLink::attach(bool withNames) {
+    connectionName_ = QStringLiteral("quorle-timer-%1").arg(++connections_);
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_);
+    if (!bus.isConnected() || !bus.interface()) {
+        if (!lost_) {
+            std::fprintf(stderr, "quorle: no D-Bus session bus, the timer is not on the bus (%s)\n",
+                         qPrintable(bus.lastError().message()));
+        }
+        QDBusConnection::disconnectFromBus(connectionName_);
+        return false;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(connectionMutex);
+        connectionNow = connectionName_;
+    }
+    if (!findChild<TimerAdaptor*>()) new TimerAdaptor(this);
+    if (!bus.registerObject(busnames::objectPath(), this, QDBusConnection::ExportAdaptors))
+        return false;
+    if (withNames) claimNames();
+    // QtDBus does not reconnect by itself. libdbus tells a connection that lost its bus
+    // with a local signal; only from then on is the bus looked for, every kBusLook, until
+    // it is back, so that an idle program is never woken.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
+                SLOT(lookAtBus()));
+    if (look_) look_->stop();
+    return true;
+}
+
+void BusLink::claimNames() {
+    QDBusConnectionInterface* names = QDBusConnection(connectionName_).interface();
+    if (!names) return;
+    names->registerService(busnames::instance(QCoreApplication::applicationPid()),
+                           QDBusConnectionInterface::DontQueueService,
+                           QDBusConnectionInterface::DontAllowReplacement);
+    // Queued: a later instance takes the name over when the first one ends.
+    names->registerService(busnames::service(), QDBusConnectionInterface::QueueService,
+                           QDBusConnectionInterface::DontAllowReplacement);
+    if (lost_) std::fprintf(stderr, "quorle: the timer is on the session bus again\n");
+    lost_ = false;
+}
+
+void BusLink::lookAtBus() {
+    if (QDBusConnection(connectionName_).isConnected()) return;
+    if (!look_) {
+        look_ = new QTimer(this);
+        look_->setInterval(kBusLook);
+        connect(look_, &QTimer::timeout, this, &BusLink::lookAtBus);
+    }
+    look_->start();
+    if (!lost_) {
+        std::fprintf(stderr,
+                     "quorle: the session bus went away; the timer goes on it again when it "
+                     "is back\n");
+        lost_ = true;
+    }
+    QDBusConnection::disconnectFromBus(connectionName_);
+    attach();
+}
+
+void BusLink::announce(const QString& property, const QVariant& value) {
+    {
+        const std::lock_guard<std::mutex> lock(shared_->mutex);
+        if (property == QLatin1String("State")) shared_->last.state = value.toString();
+        if (property == QLatin1String("Deadline")) shared_->last.deadline = value.toLongLong();
+    }
+    QMetaObject::invokeMethod(this, [this, property, value] {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            busnames::objectPath(), QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("PropertiesChanged"));
+        signal << QStringLiteral(QUORLE_TIMER_INTERFACE) << QVariantMap{{property, value}}
+               << QStringList();
+        QDBusConnection(connectionName_).send(signal);
+    });
+}
+
+bool BusLink::handOver(std::function<void(Shared&)> run, const std::shared_ptr<Job>& job) {
+    const std::shared_ptr<Shared> shared = shared_;
+    QMetaObject::invokeMethod(timer_, [shared, job, run = std::move(run)] {
+        run(*shared);
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        job->done = true;
+        shared->busy = false;
+        shared->ran.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    // While earlier work waits, the window's thread is busy: no point waiting for it.
+    if (!shared_->busy && shared_->ran.wait_for(lock, kAnswerWithin, [&] { return job->done; }))
+        return true;
+    job->answered = true;
+    shared_->busy = true;
+    return false;
+}
+
+BusLink::Outcome BusLink::command(std::function<QString(TimerDBus&)> work, QString* error) {
+    if (shared_->pending >= kQueueLimit) return Outcome::Refused;
+    ++shared_->pending;
+    const auto job = std::make_shared<Job>();
+    TimerDBus* timer = timer_;
+    const bool ran = handOver(
+        [timer, work = std::move(work), job](Shared& shared) {
+            QString e = work(*timer);
+            --shared.pending;
+            const std::lock_guard<std::mutex> lock(shared.mutex);
+            // A call answered already cannot carry the error any more.
+            if (!e.isEmpty() && job->answered) std::fprintf(stderr, "quorle: %s\n", qPrintable(e));
+            job->error = std::move(e);
+        },
+        job);
+    if (!ran) return Outcome::Taken;
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    *error = job->error;
+    return Outcome::Done;
+}
+
+Snapshot BusLink::read() {
+    TimerDBus* timer = timer_;
+    handOver(
+        [timer](Shared& shared) {
+            Snapshot now{timer->remaining(), timer->state(), timer->deadline(), timer->presets()};
+            const std::lock_guard<std::mutex> lock(shared.mutex);
+            shared.last = std::move(now);
+        },
+        std::make_shared<Job>());
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    return shared_->last;
+}
+
+void BusLink::answer(const QDBusMessage& message, Outcome outcome, const QString& error) {
+    QDBusMessage reply;
+    if (outcome == Outcome::Refused) {
+        reply = message.createErrorReply(
+            QDBusError::LimitsExceeded,
+            TimerDBus::tr("Too many commands are waiting for the timer; try again later"));
+    } else if (!error.isEmpty()) {
+        reply = message.createErrorReply(QDBusError::InvalidArgs, error);
+    } else {
+        reply = message.createReply();
+    }
+    QDBusConnection(connectionName_).send(reply);
+}
+
+TimerDBus::TimerDBus(TimerModel& model, const Actions& actions, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      actions_(actions),
+      thread_(new QThread),
+      link_(new BusLink(this)) {
+    link_->moveToThread(thread_);
+    thread_->setObjectName(QStringLiteral("timer bus"));
+    thread_->start();
+    connect(&model_, &TimerModel::timeChanged, this, [this](const CountdownTime& time) {
+        if (time.state == announcedState_) return;
+        announcedState_ = time.state;
+        guarded([this] { announce(QStringLiteral("State"), state()); });
+    });
+    connect(&model_, &TimerModel::deadlineChanged, this, [this](qint64 deadline) {
+        guarded([this, deadline] { announce(QStringLiteral("Deadline"), deadline); });
+    });
+}
+
+TimerDBus::~TimerDBus() {
+    // Work handed over and not run yet goes with this object; the bus thread waits for it
+    // half a second at the most.
+    QMetaObject::invokeMethod(link_, [link = link_] { delete link; });
+    thread_->quit();
+    if (thread_->wait(QDeadlineTimer(5000))) {
+        delete thread_;
+    } else {
+        std::fprintf(stderr, "quorle: the session bus holds up the end\n");
+    }
+}
+
+bool TimerDBus::registerOnSessionBus() {
+    bool attached = false;
+    QMetaObject::invokeMethod(
+        link_, [this, &attached] { attached = link_->attach(false); },
+        Qt::BlockingQueuedConnection);
+    // The names, which bring the first calls (a start by the bus has one waiting), are
+    // asked for once the window's thread is running: other interfaces the start-up adds
+    // to the object are in place by then.
+    if (attached) {
+        QMetaObject::invokeMethod(
+            this,
+            [link = link_] { QMetaObject::invokeMethod(link, [link] { link->claimNames(); }); },
+            Qt::QueuedConnection);
+    }
+    return attached;
+}
+
+QDBusConnection TimerDBus::connection() {
+    const std::lock_guard<std::mutex> lock(connectionMutex);
+    return QDBusConnection(connectionNow);
+}
+
+uint TimerDBus::remaining() const { return model_.remainingSeconds(); }
+
+QString TimerDBus::state() const {
+    switch (model_.state()) {
+        case CountdownState::Active:
+            return QStringLiteral("active");
+        case CountdownState::Alarm:
+            return QStringLiteral("alarm");
+        case CountdownState::Inactive:
+            break;
+    }
+    return QStringLiteral("inactive");
+}
+
+qint64 TimerDBus::deadline() const { return model_.deadline(); }
+
+QString TimerDBus::add(uint seconds) {
+    if (seconds == 0) return {};
+    if (!model_.fits(seconds)) {
+        return tr("%1 seconds more would pass the longest span the timer holds").arg(seconds);
+    }
+    // What the Set/add commands do.
+    guarded([this, seconds] { model_.addAndStart(seconds); });
+    return {};
+}
+
+QStringList TimerDBus::presets() const {
+    QStringList names;
+    for (const Settings::Preset& p : model_.presets()) names << QString::fromStdString(p.name);
+    return names;
+}
+
+QString TimerDBus::startPreset(const QString& name) {
+    for (const Settings::Preset& p : model_.presets()) {
+        if (QString::fromStdString(p.name) != name) continue;
+        // What the preset's menu command does.
+        guarded([this, seconds = p.seconds] { model_.startPreset(seconds); });
+        return {};
+    }
+    return tr("There is no preset named \"%1\"").arg(name);
+}
+
+// The menu's commands themselves: an unavailable one does nothing.
+void TimerDBus::start() { actions_.start->trigger(); }
+void TimerDBus::pause() { actions_.pause->trigger(); }
+void TimerDBus::reset() { actions_.reset->trigger(); }
+
+void TimerDBus::announce(const QString& property, const QVariant& value) {
+    link_->announce(property, value);
+}
+
+void publishTimer(TimerModel& model, const Actions& actions, QObject* owner) {
+    // Scripts and shortcuts drive the timer over the session bus; it goes with its owner.
+    (new TimerDBus(model, actions, owner))->registerOnSessionBus();
+}
+
+#include "timerdbus.moc"

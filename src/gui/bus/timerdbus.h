@@ -1,0 +1,67 @@
+#pragma once
+
+// The timer on the session bus, for scripts, shortcuts and panel applets: the first
+// instance owns the application id's name and every one <app id>.instance<PID>, each with
+// the object /<app id as a path> and its interface <app id>.Timer (Add, Start, Pause, Reset,
+// StartPreset; State and Deadline announced with PropertiesChanged, Remaining and Presets
+// read on demand).
+//
+// The bus is answered from a thread of its own, within a second even while the alarm's
+// sound holds the window up: the methods below run on the window's thread, in the order
+// the calls came, as soon as it is free. A call answers with their result when they ran
+// within half a second, and as taken otherwise; past a bounded queue it is refused. After
+// the session bus goes away and comes back, the object and names are registered again.
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "core/countdown.h"
+
+class Actions;
+class BusLink;
+class QThread;
+class TimerModel;
+
+class TimerDBus : public QObject {
+    Q_OBJECT
+public:
+    // Start, Pause and Reset act as the menu's commands do.
+    TimerDBus(TimerModel& model, const Actions& actions, QObject* parent = nullptr);
+    ~TimerDBus() override;
+
+    // Registers the object and the names on the session bus. Without a bus, says so on one
+    // line of stderr and leaves the program as it is.
+    bool registerOnSessionBus();
+
+    // What the properties read: whole seconds left as the hint rounds them, "inactive",
+    // "active" or "alarm", and when a running countdown ends (microseconds since the Unix
+    // epoch, 0 when none runs).
+    uint remaining() const;
+    QString state() const;
+    qint64 deadline() const;
+    // The presets' names in order.
+    QStringList presets() const;
+
+    // The methods; an error is an empty text, or the D-Bus error's message.
+    QString add(uint seconds);
+    void start();
+    void pause();
+    void reset();
+    // Starts the preset of that name anew; an unknown name changes nothing.
+    QString startPreset(const QString& name);
+
+    // The connection the timer is on now (its own, made anew after the bus came back);
+    // not connected when there is none.
+    static QDBusConnection connection();
+
+private:
+    void announce(const QString& property, const QVariant& value);
+
+    TimerModel& model_;
+    const Actions& actions_;
+    CountdownState announcedState_ = CountdownState::Inactive;
+    QThread* thread_;
+    BusLink* link_;  // lives on thread_
+};

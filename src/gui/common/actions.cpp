@@ -1,0 +1,72 @@
+#include "gui/common/actions.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "gui/common/hinttext.h"
+
+namespace {
+
+QAction* makeAction(QObject* parent, const char* name, const QString& text,
+                    const QString& statusTip = {}) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    // Status tips are kept but never shown: the window shows no tool-tips.
+    action->setStatusTip(statusTip);
+    action->setToolTip(QString());
+    return action;
+}
+
+}  // namespace
+
+Actions::Actions(QObject* parent)
+    : QObject(parent),
+      setup(makeAction(this, "setupAction", tr("Setup..."))),
+      add1Minute(makeAction(this, "add1MinuteAction", tr("Set/add 1 min"),
+                            tr("Set/add 1 minute to current timer"))),
+      add10Minutes(makeAction(this, "add10MinutesAction", tr("Set/add 10 min"),
+                              tr("Set/add 10 minutes to current timer"))),
+      add1Hour(makeAction(this, "add1HourAction", tr("Set/add 1 hour"),
+                          tr("Set/add 1 hour to current timer"))),
+      pause(makeAction(this, "pauseAction", tr("Pause"), tr("Pause timer"))),
+      start(makeAction(this, "startAction", tr("Start"), tr("Start timer"))),
+      reset(makeAction(this, "resetAction", tr("Reset"), tr("Reset timer"))),
+      about(makeAction(this, "aboutAction", tr("About..."))),
+      contents(makeAction(this, "contentsAction", tr("Contents..."))),
+      quit(makeAction(this, "quitAction", tr("E&xit"), tr("Exit|Quits the application"))) {}
+
+QMenu* Actions::createMenu(QWidget* parent) const {
+    auto* menu = new QMenu(parent);
+    menu->addAction(setup);
+    menu->addSeparator();
+    menu->addActions({add1Minute, add10Minutes, add1Hour});
+    // The presets go before this separator; deleting an action takes it out of every menu.
+    QAction* afterPresets = menu->addSeparator();
+    const auto addPresets = [this, menu, afterPresets] {
+        for (QAction* action : presetActions_) menu->insertAction(afterPresets, action);
+    };
+    addPresets();
+    connect(this, &Actions::presetsReplaced, menu, addPresets);
+    menu->addActions({pause, start});
+    menu->addSeparator();
+    menu->addActions({about, contents});
+    menu->addSeparator();
+    menu->addAction(quit);
+    return menu;
+}
+
+void Actions::setPresets(const std::vector<Preset>& presets) {
+    for (QAction* action : presetActions_) delete action;
+    presetActions_.clear();
+    for (const Preset& preset : presets) {
+        const QByteArray name = "presetAction" + QByteArray::number(presetActions_.size() + 1);
+        QAction* action =
+            makeAction(this, name.constData(), presetText(preset.name, preset.seconds));
+        // A name's "&" is shown, not taken for a shortcut.
+        action->setText(action->text().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        const std::int32_t seconds = preset.seconds;
+        connect(action, &QAction::triggered, this, [this, seconds] { emit presetChosen(seconds); });
+        presetActions_.push_back(action);
+    }
+    emit presetsReplaced();
+}

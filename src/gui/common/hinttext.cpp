@@ -1,0 +1,68 @@
+#include "gui/common/hinttext.h"
+
+#include <utility>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "core/timetext.h"
+
+QString spanText(std::int32_t seconds) {
+    const SpanParts parts = splitSeconds(seconds);
+    const auto plural = [](const char* text, std::int32_t n) {
+        return QCoreApplication::translate("Countdown", text, nullptr, n);
+    };
+    const QString separator = QCoreApplication::translate("Countdown", ", ");
+    QString text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n sec"), parts.seconds);
+    if (parts.minutes > 0)
+        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n min"), parts.minutes) + separator + text;
+    if (parts.hours > 0)
+        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n hours"), parts.hours) + separator + text;
+    if (parts.days > 0)
+        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n days"), parts.days) + separator + text;
+    return text;
+}
+
+QString shortSpanText(std::int32_t seconds) {
+    const SpanParts parts = splitSeconds(seconds);
+    const std::pair<std::int32_t, const char*> units[] = {
+        {parts.days, QT_TRANSLATE_NOOP("Countdown", "%1 d")},
+        {parts.hours, QT_TRANSLATE_NOOP("Countdown", "%1 h")},
+        {parts.minutes, QT_TRANSLATE_NOOP("Countdown", "%1 min")},
+        {parts.seconds, QT_TRANSLATE_NOOP("Countdown", "%1 s")}};
+    QStringList text;
+    for (const auto& [count, unit] : units)
+        if (count > 0) text << QCoreApplication::translate("Countdown", unit).arg(count);
+    return text.join(QLatin1Char(' '));
+}
+
+QString presetText(const QString& name, std::int32_t seconds) {
+    return QCoreApplication::translate("Countdown", "%1 (%2)").arg(name, shortSpanText(seconds));
+}
+
+Hint hintOf(const CountdownTime& time) {
+    switch (time.state) {
+        case CountdownState::Active:
+            return {Hint::Counting, time.seconds()};
+        case CountdownState::Alarm:
+            return {Hint::Alarm, 0};
+        case CountdownState::Inactive:
+            break;
+    }
+    return time.spanShown() ? Hint{Hint::Paused, time.seconds()} : Hint{Hint::Stopped, 0};
+}
+
+QString hintText(const Hint& hint) {
+    switch (hint.kind) {
+        case Hint::Counting:
+            return spanText(hint.seconds);
+        case Hint::Paused:
+            return QCoreApplication::translate("Countdown", "%1 (paused)")
+                .arg(spanText(hint.seconds));
+        case Hint::Alarm:
+            return QCoreApplication::translate("Countdown", "ALARM! Time is up!");
+        case Hint::Stopped:
+            break;
+    }
+    return QCoreApplication::translate("Countdown", "Timer is stopped!");
+}

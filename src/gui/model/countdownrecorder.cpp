@@ -1,0 +1,79 @@
+#include "gui/model/countdownrecorder.h"
+
+#include <cstdio>
+
+#include <QCoreApplication>
+
+#include "core/countdownrecord.h"
+#include "core/settings.h"
+#include "gui/common/errors.h"
+#include "gui/model/timermodel.h"
+
+using std::chrono::milliseconds;
+
+CountdownRecorder::CountdownRecorder(TimerModel& model, const Settings& settings,
+                                     const Clock& clock, QObject* parent)
+    : QObject(parent), model_(model), settings_(settings), clock_(clock) {
+    setObjectName(QStringLiteral("countdownRecorder"));
+    // Never on the tick: a running span changes only with a verb.
+    connect(&model_, &TimerModel::timeChanged, this, [this] { guarded([this] { record(); }); });
+}
+
+void CountdownRecorder::resume(const std::string& record) {
+    const Resumption resumption = resumeFrom(
+        record, {clock_.now(), std::chrono::duration_cast<milliseconds>(clock_.wallNow()),
+                 clock_.bootId()});
+    QString problem;
+    switch (resumption.problem) {
+        case Resumption::Problem::None:
+            break;
+        case Resumption::Problem::Unreadable:
+            problem =
+                tr("%1: the countdown left by the last run cannot be read; the timer "
+                   "starts stopped.\n");
+            break;
+        case Resumption::Problem::OutOfRange:
+            problem =
+                tr("%1: the countdown left by the last run is negative or longer than the "
+                   "timer holds; the timer starts stopped.\n");
+            break;
+    }
+    if (!problem.isEmpty()) {
+        std::fputs(problem.arg(QCoreApplication::applicationName()).toLocal8Bit().constData(),
+                   stderr);
+        return;
+    }
+    switch (resumption.kind) {
+        case Resumption::Kind::Stopped:
+            return;
+        case Resumption::Kind::Running:
+        case Resumption::Kind::Ended:
+            model_.resume(resumption.left, resumption.started, true);
+            return;
+        case Resumption::Kind::Paused:
+            model_.resume(resumption.left, resumption.started, false);
+            return;
+    }
+}
+
+void CountdownRecorder::choiceChanged(bool on) {
+    written_.clear();
+    writtenKind_ = CountdownRecord::Kind::Stopped;
+    if (on) {
+        record();
+    } else {
+        settings_.saveCountdownRecord("");
+    }
+}
+
+void CountdownRecorder::record() {
+    if (!settings_.resume()) return;
+    const CountdownRecord now = recordOf(model_.time(), clock_);
+    // One alarm is one record, however many of its signals come.
+    if (now.kind == CountdownRecord::Kind::Alarm && writtenKind_ == now.kind) return;
+    const std::string text = encodeRecord(now);
+    if (text == written_) return;
+    settings_.saveCountdownRecord(text);
+    written_ = text;
+    writtenKind_ = now.kind;
+}

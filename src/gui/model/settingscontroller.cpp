@@ -1,0 +1,61 @@
+#include "gui/model/settingscontroller.h"
+
+#include <utility>
+
+#include "gui/common/errors.h"
+
+SettingsController::SettingsController(Settings& settings, QObject* parent)
+    : QObject(parent), settings_(settings) {
+    setObjectName(QStringLiteral("settingsController"));
+}
+
+void SettingsController::load() {
+    guarded([this] {
+        settings_.loadAlarm();
+        settings_.loadSoundPath();
+        settings_.loadIconSize();
+    });
+    guarded([this] { settings_.loadPresets(); });
+    guarded([this] { settings_.loadResume(); });
+    emit presetsChanged();
+}
+
+void SettingsController::setAlarm(const AlarmChoices& alarm) {
+    if (alarm == settings_.alarm()) return;
+    settings_.setAlarm(alarm);
+    guarded([this] { settings_.save(); });
+}
+
+void SettingsController::setSoundPath(std::string path) { settings_.setSoundPath(std::move(path)); }
+
+void SettingsController::storeSoundPath() {
+    guarded([this] { settings_.save(); });
+}
+
+void SettingsController::setResume(bool on) {
+    settings_.setResume(on);
+    guarded([this] { settings_.saveResume(); });
+    emit resumeChanged(on);
+}
+
+void SettingsController::editPresets(std::vector<Settings::Preset> presets) {
+    settings_.setPresets(std::move(presets));
+    presetsEdited_ = true;
+    emit presetsChanged();
+}
+
+void SettingsController::storePresets() {
+    presetsEdited_ = false;
+    emit presetsChanged();
+    guarded([this] { settings_.savePresets(); });
+}
+
+void SettingsController::setPresets(std::vector<Settings::Preset> presets) {
+    settings_.setPresets(std::move(presets));
+    storePresets();
+}
+
+void SettingsController::storeAtExit() {
+    if (presetsEdited_) storePresets();
+    storeSoundPath();
+}

@@ -1,0 +1,230 @@
+#include "gui/model/timermodel.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "core/settings.h"
+#include "core/timetext.h"
+#include "core/wavsound.h"
+#include "gui/common/errors.h"
+
+using std::chrono::milliseconds;
+
+const Clock& TimerModel::systemClock() {
+    static const SystemClock clock;
+    return clock;
+}
+
+TimerModel::TimerModel(const Settings& settings, const WavPlayer& player, const Clock& clock,
+                       QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      player_(player),
+      clock_(clock),
+      countdown_(clock, *this),
+      tickTimer_(new QTimer(this)),
+      endTimer_(new QTimer(this)),
+      repeatTimer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("timerModel"));
+    tickTimer_->setObjectName(QStringLiteral("tickTimer"));
+    tickTimer_->setInterval(200);
+    connect(tickTimer_, &QTimer::timeout, this, [this] { guarded([this] { tick(); }); });
+    // The tick that ends the countdown comes at the due moment, not with the next 200 ms.
+    endTimer_->setObjectName(QStringLiteral("endTimer"));
+    endTimer_->setSingleShot(true);
+    endTimer_->setTimerType(Qt::PreciseTimer);
+    connect(endTimer_, &QTimer::timeout, this, [this] { guarded([this] { tick(); }); });
+    repeatTimer_->setObjectName(QStringLiteral("repeatTimer"));
+    repeatTimer_->setSingleShot(true);
+    connect(repeatTimer_, &QTimer::timeout, this, [this] { guarded([this] { repeatAlarm(); }); });
+}
+
+TimerModel::~TimerModel() = default;
+
+void TimerModel::start(const std::vector<std::string>& arguments,
+                       std::optional<milliseconds> launched) {
+    countdown_.clear();
+    countdown_.startFromCommandLine(arguments, launched);
+}
+
+void TimerModel::addAndStart(double seconds) {
+    command([&] { countdown_.addAndStart(seconds); });
+}
+void TimerModel::startCount() {
+    command([&] { countdown_.start(); });
+}
+void TimerModel::pause() {
+    command([&] { countdown_.pause(); });
+}
+void TimerModel::reset() {
+    command([&] { countdown_.reset(); });
+}
+void TimerModel::restart() {
+    command([&] { countdown_.restart(); });
+}
+void TimerModel::snooze() { addAndStart(kSnoozeSeconds); }
+void TimerModel::startPreset(std::int32_t seconds) {
+    command([&] {
+        countdown_.reset();
+        countdown_.addAndStart(seconds);
+    });
+}
+void TimerModel::nudge(double seconds) {
+    command([&] { countdown_.nudge(seconds); });
+}
+void TimerModel::resume(milliseconds left, milliseconds started, bool counting) {
+    countdown_.resume(left, started, counting);
+}
+
+void TimerModel::tick() {
+    if (countdown_.state() == CountdownState::Active) countdown_.tick();
+}
+
+template <typename Verb>
+void TimerModel::command(Verb&& verb) {
+    dismissAlarm();
+    verb();
+}
+
+void TimerModel::dismissAlarm() {
+    cancelRepeat();
+    if (!alarmWaiting_) return;
+    alarmWaiting_ = false;
+    emit alarmDismissed();
+}
+
+void TimerModel::repeatAlarm() {
+    if (!std::exchange(repeatDue_, false) || !alarmWaiting_ ||
+        countdown_.state() != CountdownState::Alarm)
+        return;
+    // A timer that came late (the machine slept) does not stretch the bound.
+    if (clock_.now() - alarmBegan_ > AlarmChoices::kRepeatLimit) {
+        stopRepeating();
+        return;
+    }
+    emit alarmRepeated(alarmTimeout_);
+    playAndRepeat();
+}
+
+// The alarm's sound holds the program's thread until it has played to its end: the program
+// is synchronous by design, its commands wait their turn and run in order once it ends.
+// What must not wait is settled here and nowhere else:
+// - before the sound, this thread serves its events: the views draw the alarm, and one that
+//   needs an answer from outside first (the notification service taking the message) holds
+//   the sound until it has it, kSoundHoldBound at most, user input aside;
+// - while it plays, the session bus (bus/timerdbus.h) and the end of the desktop session
+//   (platform/session) are answered from threads of their own, a quit signal stops the
+//   sound, and the cursor shows the program busy.
+void TimerModel::letViewsShowTheAlarm() {
+    QCoreApplication::processEvents();
+    if (soundHolds_ > 0) {
+        QEventLoop wait;
+        holdLoop_ = &wait;
+        QTimer::singleShot(kSoundHoldBound, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        holdLoop_ = nullptr;
+    }
+    soundHolds_ = 0;
+}
+
+void TimerModel::holdSound() { ++soundHolds_; }
+
+void TimerModel::releaseSound() {
+    if (soundHolds_ > 0 && --soundHolds_ == 0 && holdLoop_) holdLoop_->quit();
+}
+
+void TimerModel::playAndRepeat() {
+    // A sound that fails throws past the repeat: its error is told once, not every few
+    // seconds.
+    letViewsShowTheAlarm();
+    player_.play(settings_.soundPath());
+    // A command taken meanwhile dismissed the alarm.
+    if (!alarmWaiting_) return;
+    const int seconds = settings_.alarm().repeatSeconds;
+    const milliseconds next = std::chrono::seconds(seconds);
+    if (seconds > 0 && clock_.now() + next - alarmBegan_ <= AlarmChoices::kRepeatLimit) {
+        repeatTimer_->start(next);
+        repeatDue_ = true;
+    } else {
+        stopRepeating();
+    }
+}
+
+void TimerModel::cancelRepeat() {
+    repeatTimer_->stop();
+    repeatDue_ = false;
+}
+
+void TimerModel::stopRepeating() {
+    cancelRepeat();
+    // A kept message still waits for the user.
+    if (!settings_.alarm().untilDismissed) alarmWaiting_ = false;
+}
+
+void TimerModel::updateDeadline() {
+    qint64 deadline = 0;
+    if (time_.state == CountdownState::Active) {
+        // An end that has not moved is not measured again against the wall clock, which
+        // would shift it by the moments between the reads of the two clocks.
+        if (deadline_ != 0 && time_.end == deadlineEnd_) return;
+        deadlineEnd_ = time_.end;
+        deadline = (clock_.wallNow() + (deadlineEnd_ - clock_.now())).count();
+    }
+    if (deadline == deadline_) return;
+    deadline_ = deadline;
+    emit deadlineChanged(deadline_);
+}
+
+uint TimerModel::remainingSeconds() const { return static_cast<uint>(time_.seconds()); }
+
+// --- What the countdown tells ---------------------------------------------------------
+
+void TimerModel::refreshed() {
+    const CountdownTime before = time_;
+    time_ = countdown_.time();
+    scheduleEnd();
+    if (!timeTold_ || !time_.sameAs(before)) {
+        timeTold_ = true;
+        updateDeadline();
+        emit timeChanged(time_);
+    }
+    emit timeRefreshed(time_);
+}
+
+void TimerModel::scheduleEnd() {
+    if (time_.state != CountdownState::Active) {
+        tickTimer_->stop();
+        endTimer_->stop();
+        return;
+    }
+    if (!tickTimer_->isActive()) tickTimer_->start();
+    // Every refresh names the end again; a timer already set for that moment is left alone,
+    // since setting it anew five times a second is most of a refresh's cost.
+    if (endTimer_->isActive() && time_.end == scheduledEnd_) return;
+    scheduledEnd_ = time_.end;
+    endTimer_->start(static_cast<int>(
+        std::min<milliseconds::rep>(time_.left.count(), std::numeric_limits<int>::max())));
+}
+
+void TimerModel::setCommandsEnabled(bool pause, bool start, bool reset) {
+    const Commands commands{pause, start, reset};
+    if (commands == commands_) return;
+    commands_ = commands;
+    emit commandsChanged(commands_);
+}
+
+void TimerModel::showAlarmMessage(milliseconds timeout) {
+    const AlarmChoices& choices = settings_.alarm();
+    cancelRepeat();
+    alarmWaiting_ = choices.untilDismissed || choices.repeatSeconds > 0;
+    alarmBegan_ = clock_.now();
+    alarmTimeout_ = choices.untilDismissed ? milliseconds(0) : timeout;
+    emit alarmRaised(alarmTimeout_);
+}
+
+void TimerModel::playAlarmSound() { playAndRepeat(); }

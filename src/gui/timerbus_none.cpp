@@ -1,4 +1,0 @@
-#include "gui/timerbus.h"
-
-// No message bus on this desktop: nothing to offer.
-void publishTimer(TimerModel&, QObject*) {}

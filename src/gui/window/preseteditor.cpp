@@ -1,0 +1,217 @@
+#include "gui/window/preseteditor.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/settings.h"
+#include "core/spantext.h"
+#include "gui/common/errors.h"
+#include "gui/common/hinttext.h"
+#include "gui/model/settingscontroller.h"
+
+namespace {
+
+QString whyNot(SpanTextError error) {
+    switch (error) {
+        case SpanTextError::Empty:
+            return PresetEditor::tr("Type a span such as 3m, 1h30m or 25:00.");
+        case SpanTextError::NoUnit:
+            return PresetEditor::tr("Give the unit: 5m or 5s, or a clock such as 5:00.");
+        case SpanTextError::FieldTooBig:
+            return PresetEditor::tr("Minutes and seconds after a colon go up to 59.");
+        case SpanTextError::Zero:
+            return PresetEditor::tr("The span must be longer than nothing.");
+        case SpanTextError::TooLong:
+            return PresetEditor::tr("That is longer than the timer holds.");
+        case SpanTextError::Unreadable:
+        case SpanTextError::None:
+            break;
+    }
+    return PresetEditor::tr("Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.");
+}
+
+// Tool buttons: as wide as their text, so that four fit beside the caption.
+QToolButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    return button;
+}
+
+}  // namespace
+
+PresetEditor::PresetEditor(SettingsController& controller, QWidget* parent)
+    : QWidget(parent),
+      controller_(controller),
+      list_(new QListWidget(this)),
+      nameEdit_(new QLineEdit(this)),
+      spanEdit_(new QLineEdit(this)),
+      problem_(new QLabel(this)),
+      add_(makeButton(this, "presetAddButton", tr("Add"))),
+      remove_(makeButton(this, "presetRemoveButton", tr("Remove"))),
+      up_(makeButton(this, "presetUpButton", tr("Up"))),
+      down_(makeButton(this, "presetDownButton", tr("Down"))) {
+    setObjectName(QStringLiteral("presetEditor"));
+    list_->setObjectName(QStringLiteral("presetList"));
+    list_->setAccessibleName(tr("Presets"));
+    nameEdit_->setObjectName(QStringLiteral("presetNameEdit"));
+    nameEdit_->setMaxLength(static_cast<int>(Settings::kMaxPresetName));
+    spanEdit_->setObjectName(QStringLiteral("presetSpanEdit"));
+    spanEdit_->setPlaceholderText(tr("3m, 1h30m, 25:00"));
+    problem_->setObjectName(QStringLiteral("presetProblem"));
+    problem_->setWordWrap(true);
+
+    auto* caption = new QLabel(tr("Presets"), this);
+    caption->setBuddy(list_);
+    auto* nameLabel = new QLabel(tr("Name"), this);
+    nameLabel->setBuddy(nameEdit_);
+    nameEdit_->setAccessibleName(nameLabel->text());
+    auto* spanLabel = new QLabel(tr("Span"), this);
+    spanLabel->setBuddy(spanEdit_);
+    spanEdit_->setAccessibleName(spanLabel->text());
+
+    // Compact: the buttons beside the caption, the list beside the fields.
+    list_->setMinimumWidth(
+        list_->fontMetrics().horizontalAdvance(QStringLiteral("Tea (1 h 30 min)")));
+    auto* top = new QHBoxLayout;
+    top->addWidget(caption);
+    top->addStretch();
+    for (QToolButton* b : {add_, remove_, up_, down_}) top->addWidget(b);
+    auto* grid = new QGridLayout;
+    grid->addWidget(list_, 0, 0, 3, 1);
+    grid->addWidget(nameLabel, 0, 1);
+    grid->addWidget(nameEdit_, 0, 2);
+    grid->addWidget(spanLabel, 1, 1);
+    grid->addWidget(spanEdit_, 1, 2);
+    grid->addWidget(problem_, 2, 1, 1, 2, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addLayout(grid, 1);
+
+    connect(list_, &QListWidget::currentRowChanged, this, [this] {
+        guarded([this] { storeEdit(); });
+        showSelected();
+    });
+    connect(nameEdit_, &QLineEdit::textEdited, this, [this] { edit(); });
+    connect(spanEdit_, &QLineEdit::textEdited, this, [this] { edit(); });
+    for (QLineEdit* field : {nameEdit_, spanEdit_})
+        connect(field, &QLineEdit::editingFinished, this,
+                [this] { guarded([this] { storeEdit(); }); });
+    connect(add_, &QToolButton::clicked, this, [this] { guarded([this] { add(); }); });
+    connect(remove_, &QToolButton::clicked, this, [this] { guarded([this] { remove(); }); });
+    connect(up_, &QToolButton::clicked, this, [this] { guarded([this] { move(-1); }); });
+    connect(down_, &QToolButton::clicked, this, [this] { guarded([this] { move(1); }); });
+    reload();
+}
+
+void PresetEditor::reload() {
+    fillList(std::min(list_->currentRow(),
+                      static_cast<int>(controller_.settings().presets().size()) - 1));
+    showSelected();
+}
+
+void PresetEditor::fillList(int select) {
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    for (const Settings::Preset& p : controller_.settings().presets())
+        list_->addItem(presetText(QString::fromStdString(p.name), p.seconds));
+    list_->setCurrentRow(select);
+}
+
+void PresetEditor::showSelected() {
+    const int row = list_->currentRow();
+    const auto& presets = controller_.settings().presets();
+    const bool selected = row >= 0 && row < static_cast<int>(presets.size());
+    if (selected) {
+        const Settings::Preset& p = presets[static_cast<std::size_t>(row)];
+        nameEdit_->setText(QString::fromStdString(p.name));
+        spanEdit_->setText(shortSpanText(p.seconds).remove(QLatin1Char(' ')));
+    }
+    problem_->clear();
+    add_->setEnabled(presets.size() < Settings::kMaxPresets);
+    remove_->setEnabled(selected);
+    up_->setEnabled(selected && row > 0);
+    down_->setEnabled(selected && row + 1 < static_cast<int>(presets.size()));
+}
+
+bool PresetEditor::readFields(QString& name, int& seconds) {
+    name = nameEdit_->text().trimmed();
+    const SpanText span = readSpanText(spanEdit_->text().toStdString());
+    if (span.error != SpanTextError::None) {
+        problem_->setText(whyNot(span.error));
+        return false;
+    }
+    if (name.isEmpty()) {
+        problem_->setText(tr("Give the preset a name."));
+        return false;
+    }
+    problem_->clear();
+    seconds = span.seconds;
+    return true;
+}
+
+void PresetEditor::edit() {
+    QString name;
+    int seconds = 0;
+    if (!readFields(name, seconds)) return;
+    const int row = list_->currentRow();
+    if (row < 0) return;  // new entries come with Add
+    auto presets = controller_.settings().presets();
+    presets[static_cast<std::size_t>(row)] = {name.toStdString(), seconds};
+    // Shown at once, stored when the field is left.
+    unsaved_ = true;
+    list_->item(row)->setText(presetText(name, seconds));
+    controller_.editPresets(std::move(presets));
+}
+
+void PresetEditor::storeEdit() {
+    if (!unsaved_) return;
+    unsaved_ = false;
+    controller_.storePresets();
+}
+
+void PresetEditor::add() {
+    auto presets = controller_.settings().presets();
+    if (presets.size() >= Settings::kMaxPresets) return;
+    // A new entry to be named and timed in the fields.
+    presets.push_back({tr("New preset").toStdString(), 5 * 60});
+    const int last = static_cast<int>(presets.size()) - 1;
+    store(std::move(presets), last);
+    nameEdit_->setFocus();
+    nameEdit_->selectAll();
+}
+
+void PresetEditor::remove() {
+    const int row = list_->currentRow();
+    auto presets = controller_.settings().presets();
+    if (row < 0 || row >= static_cast<int>(presets.size())) return;
+    presets.erase(presets.begin() + row);
+    const int next = std::min(row, static_cast<int>(presets.size()) - 1);
+    store(std::move(presets), next);
+}
+
+void PresetEditor::move(int by) {
+    const int row = list_->currentRow();
+    auto presets = controller_.settings().presets();
+    const int to = row + by;
+    if (row < 0 || to < 0 || to >= static_cast<int>(presets.size())) return;
+    std::swap(presets[static_cast<std::size_t>(row)], presets[static_cast<std::size_t>(to)]);
+    store(std::move(presets), to);
+}
+
+void PresetEditor::store(std::vector<Settings::Preset> presets, int select) {
+    unsaved_ = false;
+    controller_.setPresets(std::move(presets));
+    // The list shows what is kept, even when storing it failed.
+    fillList(select);
+    showSelected();
+}
