@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Repeat the sound every %1 seconds</source>
-        <translation>%1 秒ごとに音を繰り返す</translation>
+        <translation>音を %1 秒ごとに繰り返す</translation>
     </message>
 </context>
 <context>

@@ -26,8 +26,11 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 APP_ID = "org.example.pendly"
 SOUND = "usr/share/pendly/sounds/33789__mirel__5-beep-c.wav"
 HELP = "usr/share/pendly/html/welcome.html"
+# Every language's help page of the source tree, and their style sheet.
 HELP_PAGES = {HELP} | {"usr/share/pendly/html/" + name
-                       for name in ("welcome_de.html", "welcome_fr.html", "help.css")}
+                       for name in os.listdir(os.path.join(SOURCE, "html"))
+                       if name.startswith("welcome_") and name.endswith(".html")
+                       or name == "help.css"}
 MANUAL = "usr/share/man/man1/quorle.1.gz"
 SERVICE = "usr/share/dbus-1/services/%s.service" % APP_ID
 FILES = HELP_PAGES | {"usr/bin/quorle", SOUND, MANUAL, SERVICE,
