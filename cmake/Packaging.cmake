@@ -32,9 +32,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libasound2, libsndfile1")
     # The help page opens through xdg-open; ALSA reaches a sound server through a plugin;
-    # Qt's own texts (OK, the file dialog) in German and French come from Qt's catalogues.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-        "xdg-utils, pipewire-alsa | libasound2-plugins, qt6-translations-l10n")
+    # Qt's own texts (OK, the file dialog) come from Qt's catalogues; the Japanese and
+    # Chinese texts need a font with their glyphs.
+    string(CONCAT CPACK_DEBIAN_PACKAGE_RECOMMENDS
+        "xdg-utils, pipewire-alsa | libasound2-plugins, qt6-translations-l10n, "
+        "fonts-noto-cjk | fonts-wqy-microhei")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 elseif(WIN32)
     # A per-user installer (no administrator rights) made by Debian's makensis: bin\quorle.exe

@@ -18,10 +18,10 @@ missing=()
 for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# The translation tests and screenshots run the program under German and French locales.
+# The translation tests and screenshots run the program under the locales of its languages.
 missing_locales=()
 if [[ " $* " == *" --desktop "* ]]; then
-    for l in de_DE fr_FR; do
+    for l in de_DE es_ES fr_FR it_IT ja_JP nl_NL pl_PL pt_BR ru_RU zh_CN; do
         locale -a 2>/dev/null | grep -qx "$l.utf8" || missing_locales+=("$l")
     done
 fi

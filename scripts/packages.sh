@@ -1,6 +1,6 @@
 # Debian 12 packages the project needs; sourced by the other scripts.
 # lupdate/lrelease come from qt6-l10n-tools (CMake finds them through qt6-tools-dev); Qt's own
-# German and French strings (OK, the file dialog) from qt6-translations-l10n.
+# strings (OK, the file dialog) in the program's languages from qt6-translations-l10n.
 BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
   libasound2-dev libsndfile1-dev libxcb-xfixes0-dev fonts-dejavu-core qt6-tools-dev
   qt6-l10n-tools qt6-translations-l10n"
@@ -10,7 +10,8 @@ BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qp
 # (scripts/test-sanitizers.sh).
 TEST_PACKAGES="libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream
   lintian man-db gir1.2-appstream-1.0 clang libclang-rt-14-dev libfuzzer-14-dev libfaketime"
+# The tests' virtual desktop; fonts-noto-cjk draws the Japanese and Chinese texts there.
 DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib dbus
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
-  libasound2-plugins alsa-utils sox valgrind openbox locales pngquant optipng"
+  libasound2-plugins alsa-utils sox valgrind openbox locales pngquant optipng fonts-noto-cjk"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix wine64 nsis icoutils"

@@ -2,7 +2,8 @@
 """Takes the screenshots of the README and the AppStream metadata on the end-to-end tests'
 private desktop (800x600, openbox, trayer): the tray icon with its tool-tip, the Timer page
 while counting, the Setup page, the about box and the alarm's message. Usage:
-screenshots.py PROGRAM FOLDER [LOCALE]; scripts/screenshots.sh optimises what it writes."""
+screenshots.py PROGRAM FOLDER [LOCALE [FONT_DPI]]; scripts/screenshots.sh optimises what it
+writes. FONT_DPI 144 shows the fonts 1.5 times as large, the rest of the window unscaled."""
 
 import os
 import subprocess
@@ -73,6 +74,8 @@ def main():
     os.makedirs(folder, exist_ok=True)
     out = lambda name: os.path.join(folder, name + ".png")  # noqa: E731
     env = {"LANG": locale, "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
+    if len(sys.argv) > 4:
+        env.update(QT_FONT_DPI=sys.argv[4], QT_ENABLE_HIGHDPI_SCALING="0")
     with DesktopSession(pulse=True, accessibility=True, window_manager=True) as session:
         paint_background(session)
         # The Setup page shows the sound where the package installs it, not the build tree.

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The AppStream screenshots: every image lies under the project's web address and is a
-committed PNG in docs/ of at most 100 KB, each screenshot has a German image and English,
-German and French captions, and every picture in docs/screenshots/ is listed there and
-shown in the README.
+committed PNG in docs/ of at most 100 KB, each screenshot has an English and a German image
+(other languages where taken) and a caption in English and in every language the program
+has a catalogue for, and every picture in docs/screenshots/ is listed there and shown in
+the README.
 Usage: test_screenshots.py METAINFO WEB_ADDRESS SOURCE_DIR"""
 
 import os
@@ -17,15 +18,18 @@ def main():
     metainfo, web, source = sys.argv[1:4]
     problems = []
     listed = set()
+    languages = {name[len("quorle_"):-len(".ts")]
+                 for name in os.listdir(os.path.join(source, "translations"))
+                 if name.startswith("quorle_") and name.endswith(".ts")}
     shots = ET.parse(metainfo).getroot().findall("screenshots/screenshot")
     if not shots or [s.get("type") for s in shots].count("default") != 1:
         problems.append("there must be screenshots, one of them the default")
     for shot in shots:
         captions = {c.get(LANG) for c in shot.findall("caption")}
-        if captions != {None, "de", "fr"}:
+        if captions != {None} | languages:
             problems.append(f"captions in {sorted(map(str, captions))}")
         images = {i.get(LANG): i.text.strip() for i in shot.findall("image")}
-        if set(images) != {None, "de"}:
+        if not {None, "de"} <= set(images) <= {None} | languages:
             problems.append(f"images in {sorted(map(str, images))}")
         for url in images.values():
             if not url.startswith(web):

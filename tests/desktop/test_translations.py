@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""The launcher entry and the AppStream metadata speak German and French where a desktop
-or a software centre looks them up: GLib's key-file lookup for the entry (de_DE finds
-[de]) and the AppStream library for the metadata. Every translated text is there in both
-languages and differs from the English one (the product's name excepted); other locales
-get the English texts.
+"""The launcher entry and the AppStream metadata speak each language the program has where
+a desktop or a software centre looks them up: GLib's key-file lookup for the entry (de_DE
+finds [de]) and the AppStream library for the metadata. Every translated text is there in
+every language and differs from the English one (the product's name excepted); other
+locales get the English texts.
 
 Arguments: the built .desktop file and the built .metainfo.xml file."""
 
@@ -18,8 +18,21 @@ gi.require_version("Gio", "2.0")
 gi.require_version("AppStream", "1.0")
 from gi.repository import AppStream, Gio, GLib  # noqa: E402
 
-LANGUAGES = {"de": ["de", "de_DE", "de_AT.UTF-8"], "fr": ["fr", "fr_FR", "fr_CA.UTF-8"]}
-UNTRANSLATED = ["C", "en_GB", "ja_JP"]
+# A language with its region (pt_BR, zh_CN) is looked up as software centres hand the locale
+# to AppStream, without its encoding (AppStream falls back from "pt_BR.UTF-8" to "pt").
+LANGUAGES = {
+    "de": ["de", "de_DE", "de_AT.UTF-8"],
+    "es": ["es", "es_ES", "es_MX.UTF-8"],
+    "fr": ["fr", "fr_FR", "fr_CA.UTF-8"],
+    "it": ["it", "it_IT", "it_CH.UTF-8"],
+    "ja": ["ja", "ja_JP", "ja_JP.UTF-8"],
+    "nl": ["nl", "nl_NL", "nl_BE.UTF-8"],
+    "pl": ["pl", "pl_PL", "pl_PL.UTF-8"],
+    "pt_BR": ["pt_BR"],
+    "ru": ["ru", "ru_RU", "ru_UA.UTF-8"],
+    "zh_CN": ["zh_CN"],
+}
+UNTRANSLATED = ["C", "en_GB", "ko_KR", "zh_TW"]
 GROUP = "Desktop Entry"
 KEYS = ("Name", "GenericName", "Comment", "Keywords")
 SAME_IN_EVERY_LANGUAGE = {"Name"}

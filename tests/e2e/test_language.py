@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The program in the user's language. Under German and French locales --help, the tray's
-hint, the tray menu (read as a StatusNotifier tray reads it) and the window (both pages) show no English source text that has a
-translation, and "Contents..." opens the help page of that language; a locale with no
-translation (Japanese, C, a made-up one) gives the English texts and page, none of them
-empty, and the program runs as usual."""
+"""The program in the user's language. Under the locale of each language it has a
+catalogue for, --help, the tray's hint, the tray menu (read as a StatusNotifier tray reads
+it) and the window (both pages) show no English source text that has a translation, and
+"Contents..." opens the help page of that language, all from one start per language; a
+locale with no translation (Korean, Traditional Chinese, C, a made-up one) gives the
+English texts and page, none of them empty, and the program runs as usual."""
 
 import os
 import re
@@ -26,8 +27,17 @@ USAGE = "Usage: %1 [-dN]"
 # welcome_<catalogue>.html, or welcome.html without one
 LOCALES = {
     "de_DE.UTF-8": ("de", r"\d+ Min\., \d+ Sek\.", "Kestum quorle – Einrichtung"),
+    "es_ES.UTF-8": ("es", r"\d+ min, \d+ s", "Kestum quorle – Configuración"),
     "fr_FR.UTF-8": ("fr", r"\d+ min, \d+ s", "Kestum quorle – Configuration"),
-    "ja_JP.UTF-8": (None, r"\d+ min, \d+ sec", "Kestum quorle Setup"),
+    "it_IT.UTF-8": ("it", r"\d+ min, \d+ s", "Kestum quorle – Impostazioni"),
+    "ja_JP.UTF-8": ("ja", r"\d+ 分 \d+ 秒", "Kestum quorle - 設定"),
+    "nl_NL.UTF-8": ("nl", r"\d+ min, \d+ s", "Kestum quorle – Instellingen"),
+    "pl_PL.UTF-8": ("pl", r"\d+ min, \d+ s", "Kestum quorle – Ustawienia"),
+    "pt_BR.UTF-8": ("pt_BR", r"\d+ min, \d+ s", "Kestum quorle – Configuração"),
+    "ru_RU.UTF-8": ("ru", r"\d+ мин, \d+ с", "Kestum quorle — настройка"),
+    "zh_CN.UTF-8": ("zh_CN", r"\d+ 分钟 \d+ 秒", "Kestum quorle 设置"),
+    "ko_KR.UTF-8": (None, r"\d+ min, \d+ sec", "Kestum quorle Setup"),
+    "zh_TW.UTF-8": (None, r"\d+ min, \d+ sec", "Kestum quorle Setup"),
 }
 
 
@@ -85,24 +95,15 @@ def check_desktop(session, locale, language, hint_pattern, caption):
     env = environment(locale, DISPLAY=session.env["DISPLAY"],
                       PATH=browser + os.pathsep + os.environ["PATH"])
     try:
-        check_program(session, env, locale, texts, english, hint_pattern, caption)
-        contents = plain(texts.get("Contents...", "Contents..."))
-        page = "welcome_%s.html" % language if language else "welcome.html"
-        with session.program([BIN], extra_env=env) as app:
-            tray = tray_of(session, app.pid)
-            label = next(e["label"] for e in tray.item.menu()
-                         if plain(e["label"].replace("_", "&")) == contents)
-            tray.item.click_menu(label)
-            assert wait_for(lambda: os.path.exists(opened), 10), (locale, "no browser")
-            with open(opened) as f:
-                url = f.read().strip()
-            assert url.startswith("file://") and url.endswith("/html/" + page), (locale, url)
-            print(locale, "help:", url)
+        help_page = "welcome_%s.html" % language if language else "welcome.html"
+        check_program(session, env, locale, texts, english, hint_pattern, caption, opened,
+                      help_page)
     finally:
         shutil.rmtree(browser, ignore_errors=True)
 
 
-def check_program(session, env, locale, texts, english, hint_pattern, caption):
+def check_program(session, env, locale, texts, english, hint_pattern, caption, opened,
+                  help_page):
     with session.program([BIN, "-m5"], extra_env=env) as app:
         tray = tray_of(session, app.pid)
         hint = wait_for(tray.tooltip, 10)
@@ -135,11 +136,24 @@ def check_program(session, env, locale, texts, english, hint_pattern, caption):
         assert len(seen) > 20, (locale, seen)
         print(locale, "menu:", items, "hint:", hint, "window:", sorted(set(seen)))
 
+        contents = plain(texts.get("Contents...", "Contents..."))
+        label = next(e["label"] for e in tray.item.menu()
+                     if plain(e["label"].replace("_", "&")) == contents)
+        tray.item.click_menu(label)
+        assert wait_for(lambda: os.path.exists(opened), 10), (locale, "no browser")
+        with open(opened) as f:
+            url = f.read().strip()
+        assert url.startswith("file://") and url.endswith("/html/" + help_page), (locale, url)
+        print(locale, "help:", url)
+
 
 def main():
     english_help = subprocess.run([BIN, "--help"], env=environment("C"), capture_output=True,
                                   text=True, timeout=20).stdout
     assert english_help.startswith("Usage: quorle"), english_help
+    languages = {name[len("quorle_"):-len(".ts")] for name in os.listdir(CATALOGUES)
+                 if name.startswith("quorle_") and name.endswith(".ts")}
+    assert languages == {row[0] for row in LOCALES.values() if row[0]}, languages
     check_help(english_help)
     for locale, (language, hint, caption) in LOCALES.items():
         with DesktopSession(accessibility=True, window_manager=True,

@@ -26,11 +26,18 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 APP_ID = "org.example.pendly"
 SOUND = "usr/share/pendly/sounds/33789__mirel__5-beep-c.wav"
 HELP = "usr/share/pendly/html/welcome.html"
+# Every language's help page of the source tree, and their style sheet.
 HELP_PAGES = {HELP} | {"usr/share/pendly/html/" + name
-                       for name in ("welcome_de.html", "welcome_fr.html", "help.css")}
+                       for name in os.listdir(os.path.join(SOURCE, "html"))
+                       if name.startswith("welcome_") and name.endswith(".html")
+                       or name == "help.css"}
 MANUAL = "usr/share/man/man1/quorle.1.gz"
+# The manual page in each language it is translated into (docs/quorle.<language>.1.in).
+MANUALS = {m.group(1): "usr/share/man/%s/man1/quorle.1.gz" % m.group(1)
+           for m in map(re.compile(r"quorle\.(.+)\.1\.in$").match,
+                        os.listdir(os.path.join(SOURCE, "docs"))) if m}
 SERVICE = "usr/share/dbus-1/services/%s.service" % APP_ID
-FILES = HELP_PAGES | {"usr/bin/quorle", SOUND, MANUAL, SERVICE,
+FILES = HELP_PAGES | set(MANUALS.values()) | {"usr/bin/quorle", SOUND, MANUAL, SERVICE,
          "usr/share/doc/pendly/changelog.gz",
          "usr/share/applications/%s.desktop" % APP_ID,
          "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
@@ -79,17 +86,30 @@ def check_lintian(deb):
 
 
 def check_manual(installed):
-    """`man quorle` finds the installed page (with -M where the package is unpacked into a
-    folder), and the files the page names are installed."""
-    where = [] if installed.real else ["-M", installed.path("usr/share/man")]
-    env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="120", MAN_DISABLE_SECCOMP="1")
-    found = run(["man"] + where + ["-w", "quorle"], env=env).strip()
+    """`man quorle` finds the installed page (through MANPATH where the package is unpacked
+    into a folder: man -M would leave out the language folders), and the files the page
+    names are installed. `man -L <language> quorle` finds the page of that language, whose
+    NAME line is its own, and it names the same files."""
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="", MANWIDTH="120",
+               MAN_DISABLE_SECCOMP="1")
+    if not installed.real:
+        env["MANPATH"] = installed.path("usr/share/man")
+    found = run(["man", "-w", "quorle"], env=env).strip()
     assert os.path.realpath(found) == installed.path(MANUAL), found
-    page = run(["man"] + where + ["-P", "cat", "quorle"], env=env)
-    assert "quorle - countdown timer in the notification area" in page, page[:500]
+    page = run(["man", "-P", "cat", "quorle"], env=env)
+    english = "quorle - countdown timer in the notification area"
+    assert english in page, page[:500]
     named = re.findall(r"^\s+(/usr/\S+)$", page, re.M)
     assert named and all(os.path.isfile(installed.path(f.lstrip("/"))) for f in named), named
     print("man quorle: %s, naming %s" % (found, " ".join(named)))
+    for lang, manual in sorted(MANUALS.items()):
+        found = run(["man", "-L", lang, "-w", "quorle"], env=env).strip()
+        assert os.path.realpath(found) == installed.path(manual), (lang, found)
+        page = run(["man", "-L", lang, "-P", "cat", "quorle"], env=env).splitlines()
+        name = next((line.strip() for line in page if line.strip().startswith("quorle - ")), "")
+        assert name and name != english, (lang, page[:8])
+        assert re.findall(r"^\s+(/usr/\S+)$", "\n".join(page), re.M) == named, lang
+        print("man -L %s quorle: %s, %s" % (lang, found, name))
 
 
 class Installed:

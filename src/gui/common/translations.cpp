@@ -23,15 +23,28 @@ Loaded& loaded() {
     return l;
 }
 
+// The catalogue a language tag asks for: "de-DE", "de_AT.UTF-8" -> "de", the language
+// alone as most catalogues are neutral. Portuguese is the Brazilian one; Chinese is the
+// Simplified one unless the tag says Traditional (zh-Hant, zh-TW, zh-HK, zh-MO), which has none.
+QString catalogueFor(const QString& tag) {
+    const QStringList parts = tag.section(QLatin1Char('.'), 0, 0)
+                                  .section(QLatin1Char('@'), 0, 0)
+                                  .toLower()
+                                  .replace(QLatin1Char('_'), QLatin1Char('-'))
+                                  .split(QLatin1Char('-'));
+    const QString& language = parts.first();
+    if (language == QLatin1String("pt")) return QStringLiteral("pt_BR");
+    if (language != QLatin1String("zh")) return language;
+    const auto has = [&parts](const char* part) { return parts.contains(QLatin1String(part)); };
+    const bool traditional = has("hant") || (!has("hans") && (has("tw") || has("hk") || has("mo")));
+    return traditional ? QString() : QStringLiteral("zh_CN");
+}
+
 }  // namespace
 
 QString chooseLanguage(const QStringList& uiLanguages) {
     for (const QString& tag : uiLanguages) {
-        // "de-DE", "de_AT.UTF-8": only the language counts, both translations are neutral.
-        const QString language = tag.section(QLatin1Char('-'), 0, 0)
-                                     .section(QLatin1Char('_'), 0, 0)
-                                     .section(QLatin1Char('.'), 0, 0)
-                                     .toLower();
+        const QString language = catalogueFor(tag);
         if (language == QLatin1String("en")) return {};
         if (!language.isEmpty() && QFile::exists(kProgramCatalogue.arg(language))) return language;
     }

@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // The first of the user's languages (QLocale::uiLanguages() order) the program has a
-// translation for, as "de"; empty for English, which the program's source texts are, when
-// English comes first or nothing matches.
+// translation for, as "de" or "pt_BR" (the region counts only for Portuguese and Chinese);
+// empty for English, which the program's source texts are, when English comes first or
+// nothing matches.
 QString chooseLanguage(const QStringList& uiLanguages);
 
 // Loads the translations for the user's locale. Called before the application exists, so

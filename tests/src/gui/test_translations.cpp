@@ -1,10 +1,11 @@
-// The language chosen from the user's list, the built-in German and French catalogues
-// (plural forms of the hint), and the core's English errors translated where shown.
+// The language chosen from the user's list, the built-in catalogues (plural forms of the
+// hint), and the core's English errors translated where shown.
 
 #include <stdexcept>
 #include <string>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -26,15 +27,48 @@ TEST(ChooseLanguage, FirstTranslatedLanguageUnlessEnglishComesFirst) {
         {{"de-DE", "de-Latn-DE", "de"}, "de"},
         {{"fr-CA", "fr"}, "fr"},
         {{"de_AT.UTF-8"}, "de"},
-        {{"ja-JP", "fr-FR"}, "fr"},  // the first one the program has
+        {{"ko-KR", "fr-FR"}, "fr"},  // the first one the program has
         {{"en-GB", "de-DE"}, ""},    // English first: the source texts
-        {{"ja-JP", "ja"}, ""},
+        {{"ko-KR", "ko"}, ""},
+        {{"es-MX"}, "es"},
+        {{"ja-JP"}, "ja"},
+        {{"ru_RU.UTF-8"}, "ru"},
+        // Portuguese and Chinese by region and script: Brazilian for any Portuguese, the
+        // Simplified catalogue unless the tag says Traditional, which falls through.
+        {{"pt-BR"}, "pt_BR"},
+        {{"pt_BR.UTF-8"}, "pt_BR"},
+        {{"pt"}, "pt_BR"},
+        {{"zh-CN"}, "zh_CN"},
+        {{"zh_CN.UTF-8"}, "zh_CN"},
+        {{"zh-Hans"}, "zh_CN"},
+        {{"zh-Hans-HK"}, "zh_CN"},
+        {{"zh"}, "zh_CN"},
+        {{"zh-TW", "zh-Hant-TW", "ja-JP"}, "ja"},
+        {{"zh-HK", "zh-Hant", "en-US", "zh-CN"}, ""},
         {{"C"}, ""},
         {{"", "-", "_", ".."}, ""},
         {{}, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(chooseLanguage(c.ui).toStdString(), c.chosen) << c.ui.join(',').toStdString();
+    }
+}
+
+// As Qt lists a system locale's languages (with their likely scripts and shorter forms).
+TEST(ChooseLanguage, FromQtsListOfTheLocalesLanguages) {
+    const struct {
+        const char* locale;
+        const char* chosen;
+    } cases[] = {
+        {"de_AT", "de"},    {"es_ES", "es"}, {"fr_CA", "fr"},    {"it_IT", "it"},
+        {"ja_JP", "ja"},    {"nl_BE", "nl"}, {"pl_PL", "pl"},    {"pt_BR", "pt_BR"},
+        {"pt_PT", "pt_BR"}, {"ru_RU", "ru"}, {"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"},
+        {"zh_TW", ""},      {"zh_HK", ""},   {"ko_KR", ""},      {"en_US", ""},
+    };
+    for (const auto& c : cases) {
+        const QStringList ui = QLocale(QString::fromLatin1(c.locale)).uiLanguages();
+        EXPECT_EQ(chooseLanguage(ui).toStdString(), c.chosen)
+            << c.locale << ": " << ui.join(',').toStdString();
     }
 }
 
@@ -80,6 +114,29 @@ TEST_F(Translated, HintsUseEachLanguagesPluralForms) {
         {"fr", 7325, "2 heures, 2 min, 5 s"},
         {"fr", 86400 + 7200, "1 jour, 2 heures, 0 s"},
         {"fr", 172800, "2 jours, 0 s"},
+        // Three forms: one, few (2-4 but 12-14), many.
+        {"pl", 3600, "1 godzina, 0 s"},
+        {"pl", 3 * 3600 + 60, "3 godziny, 1 min, 0 s"},
+        {"pl", 5 * 3600, "5 godzin, 0 s"},
+        {"pl", 12 * 3600, "12 godzin, 0 s"},
+        {"pl", 22 * 3600, "22 godziny, 0 s"},
+        {"pl", 86400, "1 dzień, 0 s"},
+        {"pl", 2 * 86400, "2 dni, 0 s"},
+        {"ru", 3600, "1 час, 0 с"},
+        {"ru", 2 * 3600, "2 часа, 0 с"},
+        {"ru", 11 * 3600, "11 часов, 0 с"},
+        {"ru", 21 * 3600, "21 час, 0 с"},
+        {"ru", 86400, "1 день, 0 с"},
+        {"ru", 4 * 86400, "4 дня, 0 с"},
+        {"ru", 11 * 86400, "11 дней, 0 с"},
+        {"ru", 21 * 86400 + 5, "21 день, 5 с"},
+        // One form, and a space between the units.
+        {"ja", 3725, "1 時間 2 分 5 秒"},
+        {"zh_CN", 86400 + 3661, "1 天 1 小时 1 分钟 1 秒"},
+        {"es", 2 * 86400 + 3600, "2 días, 1 hora, 0 s"},
+        {"it", 86400 + 7200, "1 giorno, 2 ore, 0 s"},
+        {"nl", 2 * 86400 + 3600, "2 dagen, 1 uur, 0 s"},
+        {"pt_BR", 86400 + 7200, "1 dia, 2 horas, 0 s"},
     };
     for (const auto& c : cases) {
         use(c.language);

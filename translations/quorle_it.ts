@@ -1,0 +1,521 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: not a bitmap</source>
+        <translation>Impossibile caricare l&apos;immagine «%1»: non è una bitmap</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Setup...</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Set/add 1 min</source>
+        <translation>Imposta/aggiungi 1 min</translation>
+    </message>
+    <message>
+        <source>Set/add 1 minute to current timer</source>
+        <translation>Imposta il timer a 1 minuto o aggiungi 1 minuto</translation>
+    </message>
+    <message>
+        <source>Set/add 10 min</source>
+        <translation>Imposta/aggiungi 10 min</translation>
+    </message>
+    <message>
+        <source>Set/add 10 minutes to current timer</source>
+        <translation>Imposta il timer a 10 minuti o aggiungi 10 minuti</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour</source>
+        <translation>Imposta/aggiungi 1 ora</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour to current timer</source>
+        <translation>Imposta il timer a 1 ora o aggiungi 1 ora</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Metti in pausa il timer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Avvia il timer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>Azzera il timer</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni…</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>Sommario…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exit|Quits the application</source>
+        <translation>Esci|Chiude il programma</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmNotification</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>Tempo scaduto!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>Rimanda di %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOptions</name>
+    <message>
+        <source>Keep the alarm until I dismiss it</source>
+        <translation>Mantieni l&apos;allarme finché non lo chiudo</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every %1 seconds</source>
+        <translation>Ripeti il suono ogni %1 secondi</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationAdaptor</name>
+    <message>
+        <source>%1 opens no files</source>
+        <translation>%1 non apre file</translation>
+    </message>
+    <message>
+        <source>No action named &quot;%1&quot;; the actions are %2</source>
+        <translation>Nessuna azione di nome &quot;%1&quot;; le azioni sono %2</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>L&apos;azione &quot;%1&quot; non accetta parametri</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1 (in pausa)</translation>
+    </message>
+    <message>
+        <source>ALARM! Time is up!</source>
+        <translation>ALLARME! Tempo scaduto!</translation>
+    </message>
+    <message>
+        <source>Timer is stopped!</source>
+        <translation>Il timer è fermo!</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownRecorder</name>
+    <message>
+        <source>%1: the countdown left by the last run cannot be read; the timer starts stopped.
+</source>
+        <translation>%1: il conto alla rovescia lasciato dall&apos;ultima esecuzione non è leggibile; il timer parte fermo.
+</translation>
+    </message>
+    <message>
+        <source>%1: the countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
+</source>
+        <translation>%1: il conto alla rovescia lasciato dall&apos;ultima esecuzione è negativo o più lungo di quanto il timer possa contenere; il timer parte fermo.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Impossibile aprire il file «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Failed to set data for value &quot;%1&quot;</source>
+        <translation>Impossibile salvare il valore «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to get data for value &quot;%1&quot;</source>
+        <translation>Impossibile leggere il valore «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid registry data type: &quot;%1&quot;</source>
+        <translation>Tipo di dato non valido nel registro: «%1»</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Errore di lettura del flusso di dati</translation>
+    </message>
+    <message>
+        <source>Division by zero: the WAV header gives 0 bytes per second</source>
+        <translation>Divisione per zero: l&apos;intestazione WAV indica 0 byte al secondo</translation>
+    </message>
+    <message>
+        <source>Range check error: the WAV sound&apos;s playing time does not fit 32 bits (%1 bytes at %2 bytes per second)</source>
+        <translation>Errore di intervallo: la durata del suono WAV non sta in 32 bit (%1 byte a %2 byte al secondo)</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kestum %1 Setup</source>
+        <translation>Kestum %1 – Impostazioni</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help database &quot;HTMLHelpDatabase_main&quot; cannot find the file &quot;%1&quot;</source>
+        <translation>La raccolta della guida «HTMLHelpDatabase_main» non trova il file «%1»</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for &quot;%1&quot;</source>
+        <translation>Impossibile avviare un browser web per «%1»</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetEditor</name>
+    <message>
+        <source>Type a span such as 3m, 1h30m or 25:00.</source>
+        <translation>Scrivi una durata, come 3m, 1h30m o 25:00.</translation>
+    </message>
+    <message>
+        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
+        <translation>Indica l&apos;unità: 5m o 5s, oppure un orario come 5:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Dopo i due punti, minuti e secondi arrivano al massimo a 59.</translation>
+    </message>
+    <message>
+        <source>The span must be longer than nothing.</source>
+        <translation>La durata deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds.</source>
+        <translation>È più di quanto il timer possa contenere.</translation>
+    </message>
+    <message>
+        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
+        <translation>Non è una durata: scrivi 3m, 1h30m, 90s, 25:00 o 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>3m, 1h30m, 25:00</source>
+        <translation>3m, 1h30m, 25:00</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Dai un nome alla preimpostazione.</translation>
+    </message>
+    <message>
+        <source>New preset</source>
+        <translation>Nuova preimpostazione</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCheckBox</name>
+    <message>
+        <source>Resume a running countdown when %1 starts</source>
+        <translation>Riprendi il conto alla rovescia all&apos;avvio di %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>Prova il suono…</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>Choose sound file...</source>
+        <translation>Scegli il file audio…</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>Prova il suono…</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Preimpostazioni…</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>%1 needs a graphical desktop to show its icon, but %2.
+</source>
+        <translation>%1 ha bisogno di un desktop grafico per mostrare la sua icona, ma %2.
+</translation>
+    </message>
+    <message>
+        <source>none could be opened</source>
+        <translation>non è stato possibile aprirne nessuno</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>non è impostata né DISPLAY né WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [-dN] [-hN] [-mN] [-sN]
+A countdown timer in the notification area. N is joined to its option and may
+have decimals (-h1.5). For each option the last value counts (-m5 -m3 is 3
+minutes); different options add up, and a total above 0 starts the countdown.
+
+  -dN        days
+  -hN        hours
+  -mN        minutes
+  -sN        seconds
+  --help     show this text and exit
+  --version  show the version and exit
+
+Examples:
+  %1 -m5         five minutes
+  %1 -h1 -m30    an hour and a half
+</source>
+        <translation>Uso: %1 [-dN] [-hN] [-mN] [-sN]
+Un timer per il conto alla rovescia nell&apos;area di notifica. N va attaccato alla
+sua opzione e può avere decimali (-h1.5). Per ogni opzione conta l&apos;ultimo
+valore (-m5 -m3 sono 3 minuti); opzioni diverse si sommano, e un totale
+maggiore di 0 avvia il conto alla rovescia.
+
+  -dN        giorni
+  -hN        ore
+  -mN        minuti
+  -sN        secondi
+  --help     mostra questo testo ed esce
+  --version  mostra la versione ed esce
+
+Esempi:
+  %1 -m5         cinque minuti
+  %1 -h1 -m30    un&apos;ora e mezza
+</translation>
+    </message>
+    <message>
+        <source>%1: ignored %2; write each number joined to its option, as in -m5 or -h1.5
+</source>
+        <translation>%1: ignorato %2; scrivi ogni numero attaccato alla sua opzione, come -m5 o -h1.5
+</translation>
+    </message>
+</context>
+<context>
+    <name>TimerApp</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>Tempo scaduto!</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDBus</name>
+    <message>
+        <source>%1 seconds more would pass the longest span the timer holds</source>
+        <translation>Altri %1 secondi supererebbero la durata massima che il timer può contenere</translation>
+    </message>
+    <message>
+        <source>There is no preset named &quot;%1&quot;</source>
+        <translation>Non esiste una preimpostazione di nome «%1»</translation>
+    </message>
+    <message>
+        <source>Too many commands are waiting for the timer; try again later</source>
+        <translation>Troppi comandi in attesa del timer; riprova più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPage</name>
+    <message>
+        <source>Days</source>
+        <translation>Giorni</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>giorni</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Timer is not active!</source>
+        <translation>Il timer non è attivo!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,521 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: not a bitmap</source>
+        <translation>Não é possível carregar a imagem “%1”: não é um bitmap</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Setup...</source>
+        <translation>Configurar…</translation>
+    </message>
+    <message>
+        <source>Set/add 1 min</source>
+        <translation>Definir/somar 1 min</translation>
+    </message>
+    <message>
+        <source>Set/add 1 minute to current timer</source>
+        <translation>Definir o timer em 1 minuto ou somar 1 minuto</translation>
+    </message>
+    <message>
+        <source>Set/add 10 min</source>
+        <translation>Definir/somar 10 min</translation>
+    </message>
+    <message>
+        <source>Set/add 10 minutes to current timer</source>
+        <translation>Definir o timer em 10 minutos ou somar 10 minutos</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour</source>
+        <translation>Definir/somar 1 hora</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour to current timer</source>
+        <translation>Definir o timer em 1 hora ou somar 1 hora</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Pausar o timer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Iniciar o timer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>Zerar o timer</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre…</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>Conteúdo…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Exit|Quits the application</source>
+        <translation>Sair|Fecha o programa</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmNotification</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>O tempo acabou!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>Adiar %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOptions</name>
+    <message>
+        <source>Keep the alarm until I dismiss it</source>
+        <translation>Manter o alarme até eu dispensá-lo</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every %1 seconds</source>
+        <translation>Repetir o som a cada %1 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationAdaptor</name>
+    <message>
+        <source>%1 opens no files</source>
+        <translation>%1 não abre arquivos</translation>
+    </message>
+    <message>
+        <source>No action named &quot;%1&quot;; the actions are %2</source>
+        <translation>Nenhuma ação chamada &quot;%1&quot;; as ações são %2</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>A ação &quot;%1&quot; não aceita parâmetros</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1 (pausado)</translation>
+    </message>
+    <message>
+        <source>ALARM! Time is up!</source>
+        <translation>ALARME! O tempo acabou!</translation>
+    </message>
+    <message>
+        <source>Timer is stopped!</source>
+        <translation>O timer está parado!</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownRecorder</name>
+    <message>
+        <source>%1: the countdown left by the last run cannot be read; the timer starts stopped.
+</source>
+        <translation>%1: não foi possível ler a contagem regressiva deixada pela última execução; o timer começa parado.
+</translation>
+    </message>
+    <message>
+        <source>%1: the countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
+</source>
+        <translation>%1: a contagem regressiva deixada pela última execução é negativa ou maior do que o timer comporta; o timer começa parado.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Não é possível abrir o arquivo “%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Failed to set data for value &quot;%1&quot;</source>
+        <translation>Falha ao gravar o valor “%1”</translation>
+    </message>
+    <message>
+        <source>Failed to get data for value &quot;%1&quot;</source>
+        <translation>Falha ao ler o valor “%1”</translation>
+    </message>
+    <message>
+        <source>Invalid registry data type: &quot;%1&quot;</source>
+        <translation>Tipo de dado inválido no registro: “%1”</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erro ao ler o fluxo de dados</translation>
+    </message>
+    <message>
+        <source>Division by zero: the WAV header gives 0 bytes per second</source>
+        <translation>Divisão por zero: o cabeçalho WAV indica 0 bytes por segundo</translation>
+    </message>
+    <message>
+        <source>Range check error: the WAV sound&apos;s playing time does not fit 32 bits (%1 bytes at %2 bytes per second)</source>
+        <translation>Erro de intervalo: a duração do som WAV não cabe em 32 bits (%1 bytes a %2 bytes por segundo)</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kestum %1 Setup</source>
+        <translation>Kestum %1 – Configuração</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help database &quot;HTMLHelpDatabase_main&quot; cannot find the file &quot;%1&quot;</source>
+        <translation>O banco de dados da ajuda “HTMLHelpDatabase_main” não encontra o arquivo “%1”</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for &quot;%1&quot;</source>
+        <translation>Nenhum navegador pôde ser aberto para “%1”</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetEditor</name>
+    <message>
+        <source>Type a span such as 3m, 1h30m or 25:00.</source>
+        <translation>Digite uma duração, como 3m, 1h30m ou 25:00.</translation>
+    </message>
+    <message>
+        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
+        <translation>Informe a unidade: 5m ou 5s, ou um horário como 5:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Depois dos dois-pontos, minutos e segundos vão até 59.</translation>
+    </message>
+    <message>
+        <source>The span must be longer than nothing.</source>
+        <translation>A duração precisa ser maior que zero.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds.</source>
+        <translation>Isso é mais do que o timer comporta.</translation>
+    </message>
+    <message>
+        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
+        <translation>Não é uma duração: digite 3m, 1h30m, 90s, 25:00 ou 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>3m, 1h30m, 25:00</source>
+        <translation>3m, 1h30m, 25:00</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Dê um nome à predefinição.</translation>
+    </message>
+    <message>
+        <source>New preset</source>
+        <translation>Nova predefinição</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCheckBox</name>
+    <message>
+        <source>Resume a running countdown when %1 starts</source>
+        <translation>Retomar a contagem em andamento quando o %1 iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>Arquivo de som</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>Testar som…</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>Arquivo de som</translation>
+    </message>
+    <message>
+        <source>Choose sound file...</source>
+        <translation>Escolher arquivo de som…</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>Testar som…</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Predefinições…</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>%1 needs a graphical desktop to show its icon, but %2.
+</source>
+        <translation>%1 precisa de um ambiente gráfico para mostrar seu ícone, mas %2.
+</translation>
+    </message>
+    <message>
+        <source>none could be opened</source>
+        <translation>nenhum pôde ser aberto</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>nem DISPLAY nem WAYLAND_DISPLAY está definida</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [-dN] [-hN] [-mN] [-sN]
+A countdown timer in the notification area. N is joined to its option and may
+have decimals (-h1.5). For each option the last value counts (-m5 -m3 is 3
+minutes); different options add up, and a total above 0 starts the countdown.
+
+  -dN        days
+  -hN        hours
+  -mN        minutes
+  -sN        seconds
+  --help     show this text and exit
+  --version  show the version and exit
+
+Examples:
+  %1 -m5         five minutes
+  %1 -h1 -m30    an hour and a half
+</source>
+        <translation>Uso: %1 [-dN] [-hN] [-mN] [-sN]
+Um timer de contagem regressiva na área de notificação. N vem colado à sua
+opção e pode ter casas decimais (-h1.5). Em cada opção vale o último valor
+(-m5 -m3 são 3 minutos); opções diferentes se somam, e um total acima de 0
+inicia a contagem regressiva.
+
+  -dN        dias
+  -hN        horas
+  -mN        minutos
+  -sN        segundos
+  --help     mostra este texto e sai
+  --version  mostra a versão e sai
+
+Exemplos:
+  %1 -m5         cinco minutos
+  %1 -h1 -m30    uma hora e meia
+</translation>
+    </message>
+    <message>
+        <source>%1: ignored %2; write each number joined to its option, as in -m5 or -h1.5
+</source>
+        <translation>%1: %2 ignorado; escreva cada número colado à sua opção, como em -m5 ou -h1.5
+</translation>
+    </message>
+</context>
+<context>
+    <name>TimerApp</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>O tempo acabou!</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDBus</name>
+    <message>
+        <source>%1 seconds more would pass the longest span the timer holds</source>
+        <translation>Mais %1 segundos ultrapassariam a maior duração que o timer comporta</translation>
+    </message>
+    <message>
+        <source>There is no preset named &quot;%1&quot;</source>
+        <translation>Não há nenhuma predefinição chamada “%1”</translation>
+    </message>
+    <message>
+        <source>Too many commands are waiting for the timer; try again later</source>
+        <translation>Há comandos demais esperando o timer; tente novamente mais tarde</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPage</name>
+    <message>
+        <source>Days</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Timer is not active!</source>
+        <translation>O timer não está ativo!</translation>
+    </message>
+</context>
+</TS>

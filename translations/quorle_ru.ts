@@ -1,0 +1,525 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: not a bitmap</source>
+        <translation>Не удаётся загрузить изображение «%1»: это не растровый файл</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Setup...</source>
+        <translation>Настройка…</translation>
+    </message>
+    <message>
+        <source>Set/add 1 min</source>
+        <translation>Задать/добавить 1 мин</translation>
+    </message>
+    <message>
+        <source>Set/add 1 minute to current timer</source>
+        <translation>Задать таймеру 1 минуту или добавить 1 минуту</translation>
+    </message>
+    <message>
+        <source>Set/add 10 min</source>
+        <translation>Задать/добавить 10 мин</translation>
+    </message>
+    <message>
+        <source>Set/add 10 minutes to current timer</source>
+        <translation>Задать таймеру 10 минут или добавить 10 минут</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour</source>
+        <translation>Задать/добавить 1 час</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour to current timer</source>
+        <translation>Задать таймеру 1 час или добавить 1 час</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Приостановить таймер</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Запустить таймер</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>Сбросить таймер</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>О программе…</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>Содержание…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Exit|Quits the application</source>
+        <translation>Выход|Завершает работу программы</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmNotification</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>Время вышло!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Заново</translation>
+    </message>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>Отложить на %1 мин</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOptions</name>
+    <message>
+        <source>Keep the alarm until I dismiss it</source>
+        <translation>Показывать сигнал, пока я его не закрою</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every %1 seconds</source>
+        <translation>Повторять звук каждые %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationAdaptor</name>
+    <message>
+        <source>%1 opens no files</source>
+        <translation>%1 не открывает файлы</translation>
+    </message>
+    <message>
+        <source>No action named &quot;%1&quot;; the actions are %2</source>
+        <translation>Нет действия с именем &quot;%1&quot;; есть действия %2</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>Действие &quot;%1&quot; не принимает параметров</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec</source>
+        <translation>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1 (на паузе)</translation>
+    </message>
+    <message>
+        <source>ALARM! Time is up!</source>
+        <translation>СИГНАЛ! Время вышло!</translation>
+    </message>
+    <message>
+        <source>Timer is stopped!</source>
+        <translation>Таймер остановлен!</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 д</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownRecorder</name>
+    <message>
+        <source>%1: the countdown left by the last run cannot be read; the timer starts stopped.
+</source>
+        <translation>%1: не удаётся прочитать отсчёт, оставшийся от прошлого запуска; таймер запускается остановленным.
+</translation>
+    </message>
+    <message>
+        <source>%1: the countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
+</source>
+        <translation>%1: отсчёт, оставшийся от прошлого запуска, отрицателен или длиннее, чем вмещает таймер; таймер запускается остановленным.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Не удаётся открыть файл «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«%1» — недопустимое целое число</translation>
+    </message>
+    <message>
+        <source>Failed to set data for value &quot;%1&quot;</source>
+        <translation>Не удалось сохранить значение «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to get data for value &quot;%1&quot;</source>
+        <translation>Не удалось прочитать значение «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid registry data type: &quot;%1&quot;</source>
+        <translation>Недопустимый тип данных в реестре: «%1»</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения потока данных</translation>
+    </message>
+    <message>
+        <source>Division by zero: the WAV header gives 0 bytes per second</source>
+        <translation>Деление на ноль: заголовок WAV указывает 0 байт в секунду</translation>
+    </message>
+    <message>
+        <source>Range check error: the WAV sound&apos;s playing time does not fit 32 bits (%1 bytes at %2 bytes per second)</source>
+        <translation>Ошибка диапазона: длительность звука WAV не помещается в 32 бита (%1 байт при %2 байт в секунду)</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kestum %1 Setup</source>
+        <translation>Kestum %1 — настройка</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Help database &quot;HTMLHelpDatabase_main&quot; cannot find the file &quot;%1&quot;</source>
+        <translation>База справки «HTMLHelpDatabase_main» не находит файл «%1»</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for &quot;%1&quot;</source>
+        <translation>Не удалось запустить веб-браузер для «%1»</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetEditor</name>
+    <message>
+        <source>Type a span such as 3m, 1h30m or 25:00.</source>
+        <translation>Введите длительность, например 3m, 1h30m или 25:00.</translation>
+    </message>
+    <message>
+        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
+        <translation>Укажите единицу: 5m или 5s, или время как на часах: 5:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Минуты и секунды после двоеточия — не больше 59.</translation>
+    </message>
+    <message>
+        <source>The span must be longer than nothing.</source>
+        <translation>Длительность должна быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds.</source>
+        <translation>Это больше, чем вмещает таймер.</translation>
+    </message>
+    <message>
+        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
+        <translation>Это не длительность: пишите 3m, 1h30m, 90s, 25:00 или 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Заготовки</translation>
+    </message>
+    <message>
+        <source>3m, 1h30m, 25:00</source>
+        <translation>3m, 1h30m, 25:00</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Дайте заготовке название.</translation>
+    </message>
+    <message>
+        <source>New preset</source>
+        <translation>Новая заготовка</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCheckBox</name>
+    <message>
+        <source>Resume a running countdown when %1 starts</source>
+        <translation>Продолжать идущий отсчёт при запуске %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>Звуковой файл</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>Проверить звук…</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>Звуковой файл</translation>
+    </message>
+    <message>
+        <source>Choose sound file...</source>
+        <translation>Выбрать звуковой файл…</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>Проверить звук…</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Заготовки</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Заготовки…</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>%1 needs a graphical desktop to show its icon, but %2.
+</source>
+        <translation>%1 нужен графический рабочий стол, чтобы показать свой значок, но %2.
+</translation>
+    </message>
+    <message>
+        <source>none could be opened</source>
+        <translation>его не удалось открыть</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>не задана ни DISPLAY, ни WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [-dN] [-hN] [-mN] [-sN]
+A countdown timer in the notification area. N is joined to its option and may
+have decimals (-h1.5). For each option the last value counts (-m5 -m3 is 3
+minutes); different options add up, and a total above 0 starts the countdown.
+
+  -dN        days
+  -hN        hours
+  -mN        minutes
+  -sN        seconds
+  --help     show this text and exit
+  --version  show the version and exit
+
+Examples:
+  %1 -m5         five minutes
+  %1 -h1 -m30    an hour and a half
+</source>
+        <translation>Использование: %1 [-dN] [-hN] [-mN] [-sN]
+Таймер обратного отсчёта в области уведомлений. N пишется слитно с ключом и
+может быть дробным (-h1.5). Для каждого ключа действует последнее значение
+(-m5 -m3 — это 3 минуты); разные ключи складываются, и сумма больше 0
+запускает отсчёт.
+
+  -dN        дни
+  -hN        часы
+  -mN        минуты
+  -sN        секунды
+  --help     показать эту справку и выйти
+  --version  показать версию и выйти
+
+Примеры:
+  %1 -m5         пять минут
+  %1 -h1 -m30    полтора часа
+</translation>
+    </message>
+    <message>
+        <source>%1: ignored %2; write each number joined to its option, as in -m5 or -h1.5
+</source>
+        <translation>%1: пропущено %2; пишите каждое число слитно с ключом, например -m5 или -h1.5
+</translation>
+    </message>
+</context>
+<context>
+    <name>TimerApp</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>Время вышло!</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDBus</name>
+    <message>
+        <source>%1 seconds more would pass the longest span the timer holds</source>
+        <translation>Ещё %1 с превысят наибольшую длительность, которую вмещает таймер</translation>
+    </message>
+    <message>
+        <source>There is no preset named &quot;%1&quot;</source>
+        <translation>Нет заготовки с названием «%1»</translation>
+    </message>
+    <message>
+        <source>Too many commands are waiting for the timer; try again later</source>
+        <translation>Слишком много команд ждут таймер; повторите попытку позже</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPage</name>
+    <message>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дни</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>часы</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Timer is not active!</source>
+        <translation>Таймер не запущен!</translation>
+    </message>
+</context>
+</TS>

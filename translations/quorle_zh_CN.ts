@@ -1,0 +1,516 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: not a bitmap</source>
+        <translation>无法加载图片“%1”：不是位图</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Setup...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Set/add 1 min</source>
+        <translation>设定/增加 1 分钟</translation>
+    </message>
+    <message>
+        <source>Set/add 1 minute to current timer</source>
+        <translation>将计时器设为 1 分钟，或增加 1 分钟</translation>
+    </message>
+    <message>
+        <source>Set/add 10 min</source>
+        <translation>设定/增加 10 分钟</translation>
+    </message>
+    <message>
+        <source>Set/add 10 minutes to current timer</source>
+        <translation>将计时器设为 10 分钟，或增加 10 分钟</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour</source>
+        <translation>设定/增加 1 小时</translation>
+    </message>
+    <message>
+        <source>Set/add 1 hour to current timer</source>
+        <translation>将计时器设为 1 小时，或增加 1 小时</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>暂停计时器</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>开始计时</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>重置计时器</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>帮助内容...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit|Quits the application</source>
+        <translation>退出|退出本程序</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmNotification</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>时间到了！</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>%1 分钟后再提醒</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOptions</name>
+    <message>
+        <source>Keep the alarm until I dismiss it</source>
+        <translation>保留提醒，直到我关闭它</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every %1 seconds</source>
+        <translation>每 %1 秒重复播放声音</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationAdaptor</name>
+    <message>
+        <source>%1 opens no files</source>
+        <translation>%1 不打开文件</translation>
+    </message>
+    <message>
+        <source>No action named &quot;%1&quot;; the actions are %2</source>
+        <translation>没有名为 &quot;%1&quot; 的操作；可用的操作有 %2</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>操作 &quot;%1&quot; 不接受参数</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>, </source>
+        <translation> </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1（已暂停）</translation>
+    </message>
+    <message>
+        <source>ALARM! Time is up!</source>
+        <translation>提醒！时间到了！</translation>
+    </message>
+    <message>
+        <source>Timer is stopped!</source>
+        <translation>计时器已停止！</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownRecorder</name>
+    <message>
+        <source>%1: the countdown left by the last run cannot be read; the timer starts stopped.
+</source>
+        <translation>%1：无法读取上次运行留下的倒计时；计时器以停止状态启动。
+</translation>
+    </message>
+    <message>
+        <source>%1: the countdown left by the last run is negative or longer than the timer holds; the timer starts stopped.
+</source>
+        <translation>%1：上次运行留下的倒计时为负数，或超出了计时器能容纳的长度；计时器以停止状态启动。
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>无法打开文件“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>“%1”不是有效的整数</translation>
+    </message>
+    <message>
+        <source>Failed to set data for value &quot;%1&quot;</source>
+        <translation>无法保存值“%1”</translation>
+    </message>
+    <message>
+        <source>Failed to get data for value &quot;%1&quot;</source>
+        <translation>无法读取值“%1”</translation>
+    </message>
+    <message>
+        <source>Invalid registry data type: &quot;%1&quot;</source>
+        <translation>注册表数据类型无效：“%1”</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>数据流读取错误</translation>
+    </message>
+    <message>
+        <source>Division by zero: the WAV header gives 0 bytes per second</source>
+        <translation>除数为零：WAV 文件头给出每秒 0 字节</translation>
+    </message>
+    <message>
+        <source>Range check error: the WAV sound&apos;s playing time does not fit 32 bits (%1 bytes at %2 bytes per second)</source>
+        <translation>范围错误：WAV 声音的播放时长超出 32 位（%1 字节，每秒 %2 字节）</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kestum %1 Setup</source>
+        <translation>Kestum %1 设置</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Help database &quot;HTMLHelpDatabase_main&quot; cannot find the file &quot;%1&quot;</source>
+        <translation>帮助数据库“HTMLHelpDatabase_main”找不到文件“%1”</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for &quot;%1&quot;</source>
+        <translation>无法启动网页浏览器打开“%1”</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetEditor</name>
+    <message>
+        <source>Type a span such as 3m, 1h30m or 25:00.</source>
+        <translation>请输入时长，例如 3m、1h30m 或 25:00。</translation>
+    </message>
+    <message>
+        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
+        <translation>请带上单位：5m 或 5s，或写成 5:00 这样的时钟格式。</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>冒号后的分和秒最大为 59。</translation>
+    </message>
+    <message>
+        <source>The span must be longer than nothing.</source>
+        <translation>时长必须大于零。</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds.</source>
+        <translation>超出了计时器能容纳的长度。</translation>
+    </message>
+    <message>
+        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
+        <translation>无法识别的时长：请写成 3m、1h30m、90s、25:00 或 1:30:00。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>3m, 1h30m, 25:00</source>
+        <translation>3m, 1h30m, 25:00</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>请为预设命名。</translation>
+    </message>
+    <message>
+        <source>New preset</source>
+        <translation>新预设</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCheckBox</name>
+    <message>
+        <source>Resume a running countdown when %1 starts</source>
+        <translation>启动 %1 时继续进行中的倒计时</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>声音文件</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>试听声音...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Sound filename</source>
+        <translation>声音文件</translation>
+    </message>
+    <message>
+        <source>Choose sound file...</source>
+        <translation>选择声音文件...</translation>
+    </message>
+    <message>
+        <source>Test sound...</source>
+        <translation>试听声音...</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>预设...</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>%1 needs a graphical desktop to show its icon, but %2.
+</source>
+        <translation>%1 需要图形桌面来显示图标，但%2。
+</translation>
+    </message>
+    <message>
+        <source>none could be opened</source>
+        <translation>无法打开任何显示</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>DISPLAY 和 WAYLAND_DISPLAY 都未设置</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [-dN] [-hN] [-mN] [-sN]
+A countdown timer in the notification area. N is joined to its option and may
+have decimals (-h1.5). For each option the last value counts (-m5 -m3 is 3
+minutes); different options add up, and a total above 0 starts the countdown.
+
+  -dN        days
+  -hN        hours
+  -mN        minutes
+  -sN        seconds
+  --help     show this text and exit
+  --version  show the version and exit
+
+Examples:
+  %1 -m5         five minutes
+  %1 -h1 -m30    an hour and a half
+</source>
+        <translation>用法：%1 [-dN] [-hN] [-mN] [-sN]
+通知区域中的倒计时器。N 紧跟在选项后面，可以带小数（-h1.5）。
+同一选项以最后一个值为准（-m5 -m3 为 3 分钟）；不同选项的值相加，
+总和大于 0 时立即开始倒计时。
+
+  -dN        天
+  -hN        小时
+  -mN        分钟
+  -sN        秒
+  --help     显示此帮助并退出
+  --version  显示版本并退出
+
+示例：
+  %1 -m5         五分钟
+  %1 -h1 -m30    一个半小时
+</translation>
+    </message>
+    <message>
+        <source>%1: ignored %2; write each number joined to its option, as in -m5 or -h1.5
+</source>
+        <translation>%1：已忽略 %2；请将数字紧跟在选项后面，例如 -m5 或 -h1.5
+</translation>
+    </message>
+</context>
+<context>
+    <name>TimerApp</name>
+    <message>
+        <source>Time is up!</source>
+        <translation>时间到了！</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDBus</name>
+    <message>
+        <source>%1 seconds more would pass the longest span the timer holds</source>
+        <translation>再增加 %1 秒将超出计时器能容纳的最长时长</translation>
+    </message>
+    <message>
+        <source>There is no preset named &quot;%1&quot;</source>
+        <translation>没有名为“%1”的预设</translation>
+    </message>
+    <message>
+        <source>Too many commands are waiting for the timer; try again later</source>
+        <translation>等待计时器的命令过多；请稍后再试</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPage</name>
+    <message>
+        <source>Days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Timer is not active!</source>
+        <translation>计时器未在运行！</translation>
+    </message>
+</context>
+</TS>
