@@ -24,7 +24,12 @@ NAME_LINES = {
     "es": "temporizador en el área de notificación",
     "fr": "minuteur dans la zone de notification",
     "it": "timer per il conto alla rovescia nell'area di notifica",
+    "ja": "通知領域で動くカウントダウンタイマー",
+    "nl": "afteltimer in het systeemvak",
+    "pl": "minutnik w obszarze powiadomień",
     "pt_BR": "timer de contagem regressiva na área de notificação",
+    "ru": "таймер обратного отсчёта в области уведомлений",
+    "zh_CN": "通知区域中的倒计时器",
 }
 ENGLISH_NAME_LINE = "countdown timer in the notification area"
 SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
