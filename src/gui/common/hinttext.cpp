@@ -3,16 +3,59 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
 #include <QStringList>
 
 #include "core/timetext.h"
 
+namespace {
+
+// The parts of the hint as the catalogue words them ("%n sec" for 5 and so on), kept: the
+// hint changes every second while counting, and asking the catalogue for each part was a
+// twentieth of counting's cost. Another catalogue, or another application, empties it.
+class CountdownWords final : public QObject {
+public:
+    static const QString& word(const char* text, int n) {
+        static CountdownWords words;
+        return words.lookUp(text, n);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) words_.clear();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QString& lookUp(const char* text, int n) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app != app_) {
+            words_.clear();
+            app_ = app;
+            if (app) app->installEventFilter(this);
+        }
+        if (words_.size() > 1000) words_.clear();  // days come in any number
+        const auto key = std::pair{static_cast<const void*>(text), n};
+        auto found = words_.find(key);
+        if (found == words_.end())
+            found = words_.insert(key, QCoreApplication::translate("Countdown", text, nullptr, n));
+        return *found;
+    }
+
+    QPointer<QCoreApplication> app_;
+    QHash<std::pair<const void*, int>, QString> words_;
+};
+
+}  // namespace
+
 QString spanText(std::int32_t seconds) {
     const SpanParts parts = splitSeconds(seconds);
     const auto plural = [](const char* text, std::int32_t n) {
-        return QCoreApplication::translate("Countdown", text, nullptr, n);
+        return CountdownWords::word(text, n);
     };
-    const QString separator = QCoreApplication::translate("Countdown", ", ");
+    const QString& separator = CountdownWords::word(QT_TRANSLATE_NOOP("Countdown", ", "), -1);
     QString text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n sec"), parts.seconds);
     if (parts.minutes > 0)
         text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n min"), parts.minutes) + separator + text;
