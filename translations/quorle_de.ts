@@ -279,6 +279,10 @@
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Show the progress on the task bar</source>
+        <translation>Fortschritt in der Taskleiste anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>PresetEditor</name>

@@ -279,6 +279,10 @@
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Show the progress on the task bar</source>
+        <translation>Mostrar el progreso en la barra de tareas</translation>
+    </message>
 </context>
 <context>
     <name>PresetEditor</name>

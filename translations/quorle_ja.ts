@@ -275,6 +275,10 @@
         <source>%1 – %2</source>
         <translation>%1 - %2</translation>
     </message>
+    <message>
+        <source>Show the progress on the task bar</source>
+        <translation>タスクバーに進行状況を表示する</translation>
+    </message>
 </context>
 <context>
     <name>PresetEditor</name>

@@ -279,6 +279,10 @@
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Show the progress on the task bar</source>
+        <translation>Voortgang in de taakbalk tonen</translation>
+    </message>
 </context>
 <context>
     <name>PresetEditor</name>

@@ -283,6 +283,10 @@
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Show the progress on the task bar</source>
+        <translation>Pokazuj postęp na pasku zadań</translation>
+    </message>
 </context>
 <context>
     <name>PresetEditor</name>

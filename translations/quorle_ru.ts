@@ -283,6 +283,10 @@
         <source>%1 – %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Show the progress on the task bar</source>
+        <translation>Показывать ход на панели задач</translation>
+    </message>
 </context>
 <context>
     <name>PresetEditor</name>

@@ -275,6 +275,10 @@
         <source>%1 – %2</source>
         <translation>%1 - %2</translation>
     </message>
+    <message>
+        <source>Show the progress on the task bar</source>
+        <translation>在任务栏上显示进度</translation>
+    </message>
 </context>
 <context>
     <name>PresetEditor</name>

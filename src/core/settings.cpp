@@ -198,3 +198,18 @@ std::string Settings::loadCountdownRecord() const {
 void Settings::saveCountdownRecord(const std::string& record) const {
     storeAccess([&] { SettingsStore(kProgramKey).writeString("Timer", "countdown", record); });
 }
+
+// --- The progress on the dock and the task bar ---
+
+void Settings::loadShowProgress() {
+    showProgress_ = storeAccess([] {
+                        return SettingsStore(kProgramKey).readString("Desktop", "progress", "true");
+                    }) != "false";
+}
+
+void Settings::saveShowProgress() const {
+    storeAccess([this] {
+        SettingsStore(kProgramKey)
+            .writeString("Desktop", "progress", showProgress_ ? "true" : "false");
+    });
+}

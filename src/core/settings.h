@@ -75,6 +75,15 @@ public:
     void saveCountdownRecord(const std::string& record) const;
     // ---
 
+    // --- The progress on the dock and the task bar (Desktop/progress): on by default and
+    // unless the stored value is "false".
+    bool showProgress() const { return showProgress_; }
+    void setShowProgress(bool on) { showProgress_ = on; }
+    void loadShowProgress();
+    // Stores the choice; throws "Failed to set data for value "progress"".
+    void saveShowProgress() const;
+    // ---
+
     const std::string& programFile() const { return programFile_; }
     // "<folder of the program>/../sounds/" ("\" on Windows): where the default sound lies.
     std::string defaultSoundFolder() const;
@@ -110,4 +119,5 @@ private:
     bool alarmChanged_ = false;  // only a change is stored: a bad stored value stays as it is
     std::vector<Preset> presets_;
     bool resume_ = false;
+    bool showProgress_ = true;
 };

@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "desktop_notifications.h"
+#include "gui/bus/busnames.h"
 #include "gui/common/actions.h"
 #include "gui/common/errors.h"
 #include "gui/common/product.h"
@@ -15,6 +16,7 @@
 #include "gui/model/settingscontroller.h"
 #include "gui/model/timermodel.h"
 #include "gui/notification/alarmnotification.h"
+#include "gui/taskbar/taskbarview.h"
 #include "gui/tray/trayicon.h"
 #include "gui/window/aboutbox.h"
 #include "gui/window/mainwindow.h"
@@ -31,7 +33,12 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
       window_(std::make_unique<MainWindow>(*model_, *actions_, *settings_, player, trayAvailable)),
       tray_(new TrayIcon(trayMenu_.get(), this, trayAvailable)),
       notification_(new AlarmNotification(DesktopNotifications::create(),
-                                          QStringLiteral(QUORLE_APP_ID), this)) {
+                                          QStringLiteral(QUORLE_APP_ID), this)),
+      taskbar_(new TaskbarView(
+          *model_,
+          TaskbarProgress::create(QStringLiteral(QUORLE_APP_ID ".desktop"),
+                                  busnames::objectPath() + QStringLiteral("/LauncherEntry")),
+          clock, [this] { return window_->windowHandle(); }, this)) {
     setObjectName(QStringLiteral("timerApp"));
     trayMenu_->setObjectName(QStringLiteral("trayMenu"));
     help_.openUrl = [](const QUrl& url) { return openUrlInBrowser(url); };
@@ -47,6 +54,8 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
     connect(settings_, &SettingsController::resumeChanged, recorder_,
             [this](bool on) { guarded([this, on] { recorder_->choiceChanged(on); }); });
     connect(settings_, &SettingsController::presetsChanged, this, &TimerApp::showPresets);
+    connect(settings_, &SettingsController::showProgressChanged, taskbar_,
+            &TaskbarView::setEnabled);
     connect(tray_, &TrayIcon::clicked, this, [this] { guarded([this] { trayClicked(); }); });
     connect(tray_, &TrayIcon::doubleClicked, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });

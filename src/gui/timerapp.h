@@ -25,6 +25,7 @@ class QMenu;
 class Settings;
 class SettingsController;
 class TimerModel;
+class TaskbarView;
 class TrayIcon;
 class WavPlayer;
 
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     TrayIcon* tray_;
     AlarmNotification* notification_;
+    TaskbarView* taskbar_;
     std::unique_ptr<AboutBox> aboutBox_;
     Help help_;
     bool alarmInBalloon_ = false;                // no notification service took the latest alarm

@@ -17,7 +17,9 @@ void SettingsController::load() {
     });
     guarded([this] { settings_.loadPresets(); });
     guarded([this] { settings_.loadResume(); });
+    guarded([this] { settings_.loadShowProgress(); });
     emit presetsChanged();
+    emit showProgressChanged(settings_.showProgress());
 }
 
 void SettingsController::setAlarm(const AlarmChoices& alarm) {
@@ -36,6 +38,12 @@ void SettingsController::setResume(bool on) {
     settings_.setResume(on);
     guarded([this] { settings_.saveResume(); });
     emit resumeChanged(on);
+}
+
+void SettingsController::setShowProgress(bool on) {
+    settings_.setShowProgress(on);
+    guarded([this] { settings_.saveShowProgress(); });
+    emit showProgressChanged(on);
 }
 
 void SettingsController::editPresets(std::vector<Settings::Preset> presets) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -80,6 +81,11 @@ void MainWindow::createWidgets() {
     connect(setupPage_, &SetupPage::testSoundClicked, this,
             [this] { guarded([this] { player_.play(controller_.settings().soundPath()); }); });
     setupPage_->addChoice(new ResumeCheckBox(controller_));
+    auto* progress = new QCheckBox(tr("Show the progress on the task bar"));
+    progress->setObjectName(QStringLiteral("progressCheckBox"));
+    progress->setChecked(controller_.settings().showProgress());
+    connect(progress, &QCheckBox::toggled, &controller_, &SettingsController::setShowProgress);
+    setupPage_->addChoice(progress);
 
     okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
