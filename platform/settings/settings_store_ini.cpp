@@ -232,36 +232,23 @@ constexpr std::size_t kReadPlainFrom = 256 * 1024;
 
 // A settings file of plain lines only, read in one pass: "[section]" lines and "key=value"
 // lines whose key and value QSettings takes as they are (no quotes, escapes, lists, typed
-// values or comments), as QSettings itself writes the program's values. QSettings' own
-// parse of a large file takes many times as long. Anything else in the file, and it is not
-// plain: QSettings reads it then.
-struct PlainIni {
-    bool plain = true;
-    // By QSettings' key ("Presets/1/name" for "1\name" in "[Presets]"), the last line of a
-    // key counting; the bytes as they are.
-    std::unordered_map<std::string, std::string> values;
-    // The groups right below a group ("Presets" -> "1", "2", ...), in the order first seen.
-    std::unordered_map<std::string, std::vector<std::string>> groups;
-
+// values or comments), as QSettings itself writes the program's values. Its lines are
+// looked up where they lie in the file's text, which must outlive it. Anything else in the
+// file, and it is not plain: QSettings reads it then.
+class PlainIni {
+public:
     explicit PlainIni(std::string_view content) {
         const auto trim = [](std::string_view s) {
             const std::size_t first = s.find_first_not_of(" \t");
             if (first == std::string_view::npos) return std::string_view();
             return s.substr(first, s.find_last_not_of(" \t") - first + 1);
         };
-        // A byte order mark, or a zero byte, which QSettings reads its own way.
-        if (content.substr(0, 3) == "\xEF\xBB\xBF" ||
-            content.find('\0') != std::string_view::npos) {
-            plain = false;
+        // Nothing to read, a byte order mark, or a zero byte, which QSettings reads its own way.
+        if (content.empty() || content.substr(0, 3) == "\xEF\xBB\xBF" ||
+            content.find('\0') != std::string_view::npos)
             return;
-        }
-        const std::size_t lines =
-            static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n'));
-        values.reserve(lines);
-        std::unordered_set<std::string> seenGroups;
-        seenGroups.reserve(lines);
-        std::string lastGroups;  // the groups of the line before, which most lines share
-        std::string section;
+        values_.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
+        std::string_view section;
         std::size_t start = 0;
         while (start < content.size()) {
             std::size_t end = content.find_first_of("\r\n", start);
@@ -271,53 +258,105 @@ struct PlainIni {
             if (line.empty()) continue;
             if (line.front() == '[') {
                 // A section of its own name; "General" holds QSettings' keys of no group.
-                const std::string_view name =
-                    line.back() == ']' ? line.substr(1, line.size() - 2) : std::string_view();
-                if (name.empty() || name.find_first_of("%\\/[]") != std::string_view::npos ||
-                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                            .compare(u"General", Qt::CaseInsensitive) == 0) {
-                    plain = false;
+                section = line.back() == ']' ? line.substr(1, line.size() - 2) : std::string_view();
+                if (section.empty() || section.find_first_of("%\\/[]") != std::string_view::npos ||
+                    QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size()))
+                            .compare(u"General", Qt::CaseInsensitive) == 0)
                     return;
-                }
-                section = name;
                 continue;
             }
             const std::size_t equals = line.find('=');
             if (section.empty() || equals == std::string_view::npos || line.front() == ';' ||
-                line.front() == '#') {
-                plain = false;
+                line.front() == '#')
                 return;
-            }
-            std::string key(trim(line.substr(0, equals)));
-            for (std::size_t at = 0; (at = key.find("%20", at)) != std::string::npos; ++at)
-                key.replace(at, 3, " ");  // QSettings writes a blank in a key as %20
-            std::replace(key.begin(), key.end(), '\\', '/');  // "1\name" is the key "1/name"
+            const std::string_view key = trim(line.substr(0, equals));
             const std::string_view value = trim(line.substr(equals + 1));
-            if (key.empty() || key.front() == '/' || key.back() == '/' ||
-                key.find("//") != std::string::npos ||
-                key.find_first_of("%\"") != std::string::npos ||
+            if (key.empty() || key.front() == '\\' || key.back() == '\\' ||
+                key.find("\\\\") != std::string_view::npos ||
+                key.find_first_of("%\"/") != std::string_view::npos ||
                 value.find_first_of("\"\\,;#") != std::string_view::npos ||
-                (!value.empty() && value.front() == '@')) {
-                plain = false;
+                (!value.empty() && value.front() == '@'))
                 return;
-            }
-            const std::string full = section + '/' + key;
-            values[full] = std::string(value);
-            // Every group on the way to the key is a child of the one above it.
-            for (std::size_t slash = full.find('/'); slash != std::string::npos;
-                 slash = full.find('/', slash + 1)) {
-                if (slash < lastGroups.size() && lastGroups[slash] == '/' &&
-                    full.compare(0, slash, lastGroups, 0, slash) == 0)
-                    continue;
-                std::string group = full.substr(0, slash);
-                if (!seenGroups.insert(group).second) continue;
-                const std::size_t above = group.rfind('/');
-                groups[above == std::string::npos ? std::string() : group.substr(0, above)]
-                    .push_back(group.substr(above == std::string::npos ? 0 : above + 1));
-            }
-            lastGroups = full.substr(0, full.rfind('/') + 1);
+            values_[{section, key}] = value;  // the last line of a key counts
+            // The group right below the section the key is in, once per run of its lines.
+            const std::size_t below = key.find('\\');
+            if (below != std::string_view::npos &&
+                (topGroups_.empty() || topGroups_.back().section != section ||
+                 topGroups_.back().key != key.substr(0, below)))
+                topGroups_.push_back({section, key.substr(0, below)});
         }
+        plain_ = true;
     }
+
+    bool Plain() const { return plain_; }
+
+    // The value at a QSettings key ("Presets/1/name": "1\name" in "[Presets]"); null when
+    // there is none.
+    const std::string_view* Find(std::string_view key) const {
+        const std::size_t slash = key.find('/');
+        if (slash == std::string_view::npos) return nullptr;
+        const auto found = values_.find({key.substr(0, slash), key.substr(slash + 1)});
+        return found == values_.end() ? nullptr : &found->second;
+    }
+
+    // The groups right below a QSettings group ("Presets" -> "1", "2", ...), in no order.
+    std::vector<std::string> ChildGroups(std::string_view group) const {
+        const std::size_t slash = group.find('/');
+        const std::string_view section = group.substr(0, slash);
+        const std::string_view prefix =
+            slash == std::string_view::npos ? std::string_view() : group.substr(slash + 1);
+        std::unordered_set<std::string_view> seen;
+        std::vector<std::string> names;
+        if (prefix.empty()) {
+            for (const At& at : topGroups_) {
+                if (at.section == section && seen.insert(at.key).second) names.emplace_back(at.key);
+            }
+            return names;
+        }
+        for (const auto& [at, value] : values_) {
+            if (at.section != section || at.key.size() <= prefix.size()) continue;
+            if (!prefix.empty() && !(SameKey(at.key.substr(0, prefix.size()), prefix) &&
+                                     at.key[prefix.size()] == '\\'))
+                continue;
+            std::string_view rest = at.key.substr(prefix.empty() ? 0 : prefix.size() + 1);
+            const std::size_t below = rest.find('\\');
+            if (below == std::string_view::npos) continue;  // a value of the group itself
+            rest = rest.substr(0, below);
+            if (seen.insert(rest).second) names.emplace_back(rest);
+        }
+        return names;
+    }
+
+private:
+    // A key as the file has it ("1\name") and as QSettings names it ("1/name") are the same.
+    static bool SameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const char x = a[i] == '/' ? '\\' : a[i];
+            const char y = b[i] == '/' ? '\\' : b[i];
+            if (x != y) return false;
+        }
+        return true;
+    }
+    struct At {
+        std::string_view section, key;
+        bool operator==(const At& other) const {
+            return section == other.section && SameKey(key, other.key);
+        }
+    };
+    struct AtHash {
+        std::size_t operator()(const At& at) const {
+            std::size_t hash = std::hash<std::string_view>()(at.section);
+            for (const char c : at.key)
+                hash = hash * 131 + static_cast<unsigned char>(c == '/' ? '\\' : c);
+            return hash;
+        }
+    };
+
+    bool plain_ = false;
+    std::unordered_map<At, std::string_view, AtHash> values_;
+    // Each section's groups right below it, in file order, some more than once.
+    std::vector<At> topGroups_;
 };
 
 // One reading of a settings file, parsed once and asked from then on, and what identifies
@@ -337,28 +376,29 @@ public:
                 st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
     }
 
-    Snapshot(const QString& path, const struct stat& read, const std::string& content)
+    Snapshot(const QString& path, const struct stat& read, std::string content)
         : identity(IdentityOf(read)),
-          plain_(content.size() >= kReadPlainFrom ? content : std::string_view()) {
-        if (plain_.plain && content.size() >= kReadPlainFrom) return;
-        plain_.plain = false;
-        plain_.values.clear();  // what was read before the first line that is not plain
-        plain_.groups.clear();
+          content_(std::move(content)),
+          plain_(content_.size() >= kReadPlainFrom ? content_ : std::string_view()) {
+        if (plain_.Plain()) return;
         // Every value at once; the QSettings object goes right after, as it always did, so
         // that its file's state is Qt's alone again.
         const QSettings settings(path, QSettings::IniFormat);
         const QStringList keys = settings.allKeys();
         values_.reserve(keys.size());
         for (const QString& key : keys) values_.insert(key, settings.value(key));
-        if (!IsUtf8(content)) rawValues_ = RawPlainValues(content);
+        if (!IsUtf8(content_)) rawValues_ = RawPlainValues(content_);
     }
 
     // Whether the file is plain (PlainValue answers) or QSettings read it (Value).
-    bool Plain() const { return plain_.plain; }
-    // A plain file's value as it is; null when missing.
-    const std::string* PlainValue(const std::string& section, const std::string& ident) const {
-        const auto found = plain_.values.find(PlainKey(section, ident));
-        return found == plain_.values.end() ? nullptr : &found->second;
+    bool Plain() const { return plain_.Plain(); }
+    // A plain file's value as it is; nothing when missing.
+    std::optional<std::string> PlainValue(const std::string& section,
+                                          const std::string& ident) const {
+        std::string key = section + '/' + ident;
+        std::replace(key.begin(), key.end(), '\\', '/');
+        const std::string_view* value = plain_.Find(key);
+        return value ? std::optional<std::string>(*value) : std::nullopt;
     }
     QVariant Value(const std::string& section, const std::string& ident) const {
         return values_.value(KeyFor(section, ident));
@@ -372,10 +412,7 @@ public:
     std::vector<std::string> ChildGroups(const std::string& section) const {
         std::string group = section;
         std::replace(group.begin(), group.end(), '\\', '/');
-        if (Plain()) {
-            const auto found = plain_.groups.find(group);
-            return found == plain_.groups.end() ? std::vector<std::string>() : found->second;
-        }
+        if (Plain()) return plain_.ChildGroups(group);
         std::vector<std::string> names;
         const QString prefix = QString::fromStdString(group) + QLatin1Char('/');
         QSet<QString> seen;
@@ -395,12 +432,7 @@ public:
     const Identity identity;
 
 private:
-    static std::string PlainKey(const std::string& section, const std::string& ident) {
-        std::string key = section + '/' + ident;
-        std::replace(key.begin(), key.end(), '\\', '/');
-        return key;
-    }
-
+    const std::string content_;  // what plain_ points into
     PlainIni plain_;
     // What QSettings found in a file that is not plain.
     QHash<QString, QVariant> values_;
@@ -425,9 +457,9 @@ std::shared_ptr<const Snapshot> ReadSnapshot(const std::string& file) {
             return kept->second;
     }
     const std::optional<QString> path = QtPath(file);
-    const std::optional<std::string> content = ReadRegularFile(file, st);
+    std::optional<std::string> content = ReadRegularFile(file, st);
     if (!content || !path) return nullptr;
-    auto snapshot = std::make_shared<const Snapshot>(*path, st, *content);
+    auto snapshot = std::make_shared<const Snapshot>(*path, st, std::move(*content));
     const std::lock_guard<std::mutex> lock(snapshotsMutex);
     snapshots[file] = snapshot;
     return snapshot;
@@ -598,10 +630,7 @@ std::string SettingsStore::readString(const std::string& section, const std::str
     // Only a regular file is read; anything else reads like a missing file.
     const Snapshot* snapshot = impl_->Values();
     if (!snapshot) return defaultValue;
-    if (snapshot->Plain()) {
-        const std::string* value = snapshot->PlainValue(section, ident);
-        return value ? *value : defaultValue;
-    }
+    if (snapshot->Plain()) return snapshot->PlainValue(section, ident).value_or(defaultValue);
     const QVariant value = snapshot->Value(section, ident);
     switch (value.typeId()) {
         case QMetaType::UnknownType:
