@@ -20,6 +20,11 @@ HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 
 char nativeSeparator() noexcept { return '\\'; }
 
+// Calls on files are made where they are asked for here, so there is no wait to end.
+void abandonFileWaits(bool) noexcept {}
+
+bool fileWaitsAbandoned() noexcept { return false; }
+
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     // The text is UTF-8; a plain std::string would be read in the ANSI code page.
@@ -32,6 +37,8 @@ ReadOnlyFile::ReadOnlyFile(const std::string& path) {
     handle_ = reinterpret_cast<std::intptr_t>(CreateFileW(utf8ToWide(path).c_str(), GENERIC_READ, 0,
                                                           nullptr, OPEN_EXISTING,
                                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (isOpen() && GetFileSizeEx(handleOf(handle_), &size)) size_ = size.QuadPart;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {
@@ -40,11 +47,7 @@ ReadOnlyFile::~ReadOnlyFile() {
 
 bool ReadOnlyFile::isOpen() const noexcept { return handleOf(handle_) != INVALID_HANDLE_VALUE; }
 
-std::int64_t ReadOnlyFile::size() const noexcept {
-    LARGE_INTEGER size;
-    if (!isOpen() || !GetFileSizeEx(handleOf(handle_), &size)) return -1;
-    return size.QuadPart;
-}
+std::int64_t ReadOnlyFile::size() const noexcept { return isOpen() ? size_ : -1; }
 
 bool ReadOnlyFile::seek(std::int64_t position) noexcept {
     LARGE_INTEGER to;

@@ -6,22 +6,25 @@
 // Windows keeps it in the registry under HKEY_CURRENT_USER: key path + "\" + section is
 // a key, the ident names a string value in it.
 //
-// Elsewhere each key path is one INI file under $XDG_CONFIG_HOME (~/.config when unset):
+// Elsewhere each key path is one INI file under $XDG_CONFIG_HOME (~/.config when unset,
+// the home the password database gives when HOME is unset too):
 // a leading "software\" is dropped and every "\" becomes a folder, so
 // "software\Kestum\quorle" is ~/.config/Kestum/quorle.conf and "Control Panel\Desktop" is
 // ~/.config/Control Panel/Desktop.conf; the section is an INI section, and a section
-// "Presets\1" holds its values as "1\ident" in "[Presets]", as Qt keeps an array. Writes replace the
-// file atomically under a lock on its folder, so a killed writer or a second copy of the
+// "Presets\1" holds its values as "1\ident" in "[Presets]", as Qt keeps an array. Writes replace
+// the file atomically under a lock on its folder, so a killed writer or a second copy of the
 // program never leaves a broken file; a write waits for that lock while its holder is at
 // work (a minute at the most), and about two seconds for a holder that is stopped or stuck.
 // Only regular files are read or replaced: a pipe, socket or device at the path or
 // behind its link reads as a missing file and refuses a write. A link to a regular file is
-// written through and stays a link.
+// written through and stays a link. A store reads its file once, at its first read, and
+// again only after a write; an unchanged file is parsed once however many stores read it.
 
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A value that cannot be read or written: what it was (kind) and the value's name (ident);
 // what() says it in English.
@@ -63,6 +66,10 @@ public:
     // "Failed to get data for value "ident"" (GetFailed) when the registry cannot give it.
     std::string readString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue);
+
+    // The names of the sections right below section ("Presets" holds "Presets\1",
+    // "Presets\2", ...: "1", "2", ...), in no particular order; empty when there are none.
+    std::vector<std::string> sections(const std::string& section);
 
     // Creates what is missing and stores value. Throws SettingsStoreError
     // "Failed to set data for value "ident"" (SetFailed) when the section cannot be created or

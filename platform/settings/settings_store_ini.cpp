@@ -9,14 +9,18 @@
 #include <fcntl.h>
 #include <fstream>
 #include <limits.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <pwd.h>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -49,12 +55,28 @@ std::atomic<std::chrono::steady_clock::rep> waitsEnd{
 // A settings file is a few lines; anything much larger is not ours to load into memory.
 constexpr off_t kMaxFileSize = 16 << 20;
 
+// The user's home: $HOME, or where the password database puts it when HOME is unset, empty
+// or relative (a service or a cron job may run without it); "/" only when neither says.
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return home;
+    std::vector<char> buffer(16384);
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return "/";
+}
+
 // Paths are kept as the bytes the kernel knows them by.
 std::string ConfigHome() {
     // The XDG rule: an unset, empty or relative XDG_CONFIG_HOME means ~/.config.
     const char* dir = std::getenv("XDG_CONFIG_HOME");
     if (dir && dir[0] == '/') return dir;
-    return QFile::encodeName(QDir::homePath()).toStdString() + "/.config";
+    std::string home = HomeFolder();
+    if (home.size() > 1 && home.back() == '/') home.pop_back();
+    return (home == "/" ? std::string() : home) + "/.config";
 }
 
 // "software\Kestum\quorle" -> "<config home>/Kestum/quorle.conf"; empty for a path that
@@ -116,9 +138,10 @@ std::optional<QString> QtPath(const std::string& path) {
 }
 
 // The whole content of path (followed through links) when it is a regular file of sane
-// size. Pipes, sockets and devices are never opened for reading, so nothing here blocks.
-std::optional<std::string> ReadRegularFile(const std::string& path) {
-    struct stat st;
+// size, and in read what the file was as it was read. Pipes, sockets and devices are never
+// opened for reading, so nothing here blocks.
+std::optional<std::string> ReadRegularFile(const std::string& path, struct stat& read) {
+    struct stat& st = read;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -163,21 +186,18 @@ bool MayReplace(const std::string& path) {
     return S_ISREG(st.st_mode) && st.st_size <= kMaxFileSize;
 }
 
-// The value of ident in section exactly as another tool wrote it on a plain line, for bytes
-// that are not UTF-8, which QSettings would change or drop. Nothing for a value in any
-// quoted, escaped or typed form; QSettings reads those.
-std::optional<std::string> RawPlainValue(const std::string& content, const std::string& section,
-                                         const std::string& ident) {
+// The values another tool wrote on plain lines, exactly, for bytes that are not UTF-8,
+// which QSettings would change or drop: by QSettings' key ("Presets/1/name" for "1\name" in
+// "[Presets]"), the last line of a key counting. Nothing for a value in any quoted, escaped
+// or typed form; QSettings reads those.
+std::map<QString, std::optional<std::string>> RawPlainValues(const std::string& content) {
     const auto trim = [](std::string_view s) {
         const std::size_t first = s.find_first_not_of(" \t");
         if (first == std::string_view::npos) return std::string_view();
         return s.substr(first, s.find_last_not_of(" \t") - first + 1);
     };
-    std::string spaced = ident;  // QSettings writes a blank in a key as %20
-    for (std::size_t at = 0; (at = spaced.find(' ', at)) != std::string::npos; at += 3)
-        spaced.replace(at, 1, "%20");
-    std::optional<std::string> found;
-    bool inSection = false;
+    std::map<QString, std::optional<std::string>> values;
+    std::string section;
     std::size_t start = 0;
     while (start < content.size()) {
         std::size_t end = content.find_first_of("\r\n", start);
@@ -185,21 +205,264 @@ std::optional<std::string> RawPlainValue(const std::string& content, const std::
         const std::string_view line = trim(std::string_view(content).substr(start, end - start));
         start = end + 1;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            inSection = line.substr(1, line.size() - 2) == section;
+            section = std::string(line.substr(1, line.size() - 2));
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (!inSection || equals == std::string_view::npos) continue;
-        const std::string_view key = trim(line.substr(0, equals));
-        if (key != ident && key != spaced) continue;
+        if (section.empty() || equals == std::string_view::npos) continue;
+        std::string key(trim(line.substr(0, equals)));
+        for (std::size_t at = 0; (at = key.find("%20", at)) != std::string::npos; ++at)
+            key.replace(at, 3, " ");  // QSettings writes a blank in a key as %20
+        std::replace(key.begin(), key.end(), '\\', '/');  // "1\name" is the key "1/name"
         const std::string_view value = trim(line.substr(equals + 1));
+        std::optional<std::string>& kept = values[KeyFor(section, key)];
         if (value.find_first_of("\"\\,;") != std::string_view::npos ||
             (!value.empty() && value.front() == '@'))
-            found.reset();
+            kept.reset();
         else
-            found = std::string(value);
+            kept = std::string(value);
     }
-    return found;
+    return values;
+}
+
+// Files from this size on are read by PlainIni where they can be: QSettings takes some 60 ms
+// per megabyte to parse, and a file of many presets is megabytes. Smaller ones QSettings
+// reads as it always did.
+constexpr std::size_t kReadPlainFrom = 256 * 1024;
+
+// A settings file of plain lines only, read in one pass: "[section]" lines and "key=value"
+// lines whose key and value QSettings takes as they are (no quotes, escapes, lists, typed
+// values or comments), as QSettings itself writes the program's values. Its lines are
+// looked up where they lie in the file's text, which must outlive it. Anything else in the
+// file, and it is not plain: QSettings reads it then.
+class PlainIni {
+public:
+    explicit PlainIni(std::string_view content) {
+        const auto trim = [](std::string_view s) {
+            const std::size_t first = s.find_first_not_of(" \t");
+            if (first == std::string_view::npos) return std::string_view();
+            return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+        };
+        // Nothing to read, a byte order mark, or a zero byte, which QSettings reads its own way.
+        if (content.empty() || content.substr(0, 3) == "\xEF\xBB\xBF" ||
+            content.find('\0') != std::string_view::npos)
+            return;
+        values_.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
+        std::string_view section;
+        std::size_t start = 0;
+        while (start < content.size()) {
+            std::size_t end = content.find_first_of("\r\n", start);
+            if (end == std::string_view::npos) end = content.size();
+            const std::string_view line = trim(content.substr(start, end - start));
+            start = end + 1;
+            if (line.empty()) continue;
+            if (line.front() == '[') {
+                // A section of its own name; "General" holds QSettings' keys of no group.
+                section = line.back() == ']' ? line.substr(1, line.size() - 2) : std::string_view();
+                if (section.empty() || section.find_first_of("%\\/[]") != std::string_view::npos ||
+                    QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size()))
+                            .compare(u"General", Qt::CaseInsensitive) == 0)
+                    return;
+                continue;
+            }
+            const std::size_t equals = line.find('=');
+            if (section.empty() || equals == std::string_view::npos || line.front() == ';' ||
+                line.front() == '#')
+                return;
+            const std::string_view key = trim(line.substr(0, equals));
+            const std::string_view value = trim(line.substr(equals + 1));
+            if (key.empty() || key.front() == '\\' || key.back() == '\\' ||
+                key.find("\\\\") != std::string_view::npos ||
+                key.find_first_of("%\"/") != std::string_view::npos ||
+                value.find_first_of("\"\\,;#") != std::string_view::npos ||
+                (!value.empty() && value.front() == '@'))
+                return;
+            values_[{section, key}] = value;  // the last line of a key counts
+            // The group right below the section the key is in, once per run of its lines.
+            const std::size_t below = key.find('\\');
+            if (below != std::string_view::npos &&
+                (topGroups_.empty() || topGroups_.back().section != section ||
+                 topGroups_.back().key != key.substr(0, below)))
+                topGroups_.push_back({section, key.substr(0, below)});
+        }
+        plain_ = true;
+    }
+
+    bool Plain() const { return plain_; }
+
+    // The value at a QSettings key ("Presets/1/name": "1\name" in "[Presets]"); null when
+    // there is none.
+    const std::string_view* Find(std::string_view key) const {
+        const std::size_t slash = key.find('/');
+        if (slash == std::string_view::npos) return nullptr;
+        const auto found = values_.find({key.substr(0, slash), key.substr(slash + 1)});
+        return found == values_.end() ? nullptr : &found->second;
+    }
+
+    // The groups right below a QSettings group ("Presets" -> "1", "2", ...), in no order.
+    std::vector<std::string> ChildGroups(std::string_view group) const {
+        const std::size_t slash = group.find('/');
+        const std::string_view section = group.substr(0, slash);
+        const std::string_view prefix =
+            slash == std::string_view::npos ? std::string_view() : group.substr(slash + 1);
+        std::unordered_set<std::string_view> seen;
+        std::vector<std::string> names;
+        if (prefix.empty()) {
+            for (const At& at : topGroups_) {
+                if (at.section == section && seen.insert(at.key).second) names.emplace_back(at.key);
+            }
+            return names;
+        }
+        for (const auto& [at, value] : values_) {
+            if (at.section != section || at.key.size() <= prefix.size()) continue;
+            if (!prefix.empty() && !(SameKey(at.key.substr(0, prefix.size()), prefix) &&
+                                     at.key[prefix.size()] == '\\'))
+                continue;
+            std::string_view rest = at.key.substr(prefix.empty() ? 0 : prefix.size() + 1);
+            const std::size_t below = rest.find('\\');
+            if (below == std::string_view::npos) continue;  // a value of the group itself
+            rest = rest.substr(0, below);
+            if (seen.insert(rest).second) names.emplace_back(rest);
+        }
+        return names;
+    }
+
+private:
+    // A key as the file has it ("1\name") and as QSettings names it ("1/name") are the same.
+    static bool SameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const char x = a[i] == '/' ? '\\' : a[i];
+            const char y = b[i] == '/' ? '\\' : b[i];
+            if (x != y) return false;
+        }
+        return true;
+    }
+    struct At {
+        std::string_view section, key;
+        bool operator==(const At& other) const {
+            return section == other.section && SameKey(key, other.key);
+        }
+    };
+    struct AtHash {
+        std::size_t operator()(const At& at) const {
+            std::size_t hash = std::hash<std::string_view>()(at.section);
+            for (const char c : at.key)
+                hash = hash * 131 + static_cast<unsigned char>(c == '/' ? '\\' : c);
+            return hash;
+        }
+    };
+
+    bool plain_ = false;
+    std::unordered_map<At, std::string_view, AtHash> values_;
+    // Each section's groups right below it, in file order, some more than once.
+    std::vector<At> topGroups_;
+};
+
+// One reading of a settings file, parsed once and asked from then on, and what identifies
+// the file as it was then.
+class Snapshot {
+public:
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        long long modified = 0, changed = 0;  // nanoseconds
+        friend bool operator==(const Identity&, const Identity&) = default;
+    };
+    static Identity IdentityOf(const struct stat& st) {
+        return {st.st_dev, st.st_ino, st.st_size,
+                st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+                st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+    }
+
+    Snapshot(const QString& path, const struct stat& read, std::string content)
+        : identity(IdentityOf(read)),
+          content_(std::move(content)),
+          plain_(content_.size() >= kReadPlainFrom ? content_ : std::string_view()) {
+        if (plain_.Plain()) return;
+        // Every value at once; the QSettings object goes right after, as it always did, so
+        // that its file's state is Qt's alone again.
+        const QSettings settings(path, QSettings::IniFormat);
+        const QStringList keys = settings.allKeys();
+        values_.reserve(keys.size());
+        for (const QString& key : keys) values_.insert(key, settings.value(key));
+        if (!IsUtf8(content_)) rawValues_ = RawPlainValues(content_);
+    }
+
+    // Whether the file is plain (PlainValue answers) or QSettings read it (Value).
+    bool Plain() const { return plain_.Plain(); }
+    // A plain file's value as it is; nothing when missing.
+    std::optional<std::string> PlainValue(const std::string& section,
+                                          const std::string& ident) const {
+        std::string key = section + '/' + ident;
+        std::replace(key.begin(), key.end(), '\\', '/');
+        const std::string_view* value = plain_.Find(key);
+        return value ? std::optional<std::string>(*value) : std::nullopt;
+    }
+    QVariant Value(const std::string& section, const std::string& ident) const {
+        return values_.value(KeyFor(section, ident));
+    }
+    // The exact bytes of a value QSettings would change (not UTF-8); nothing for most.
+    std::optional<std::string> RawValue(const std::string& section,
+                                        const std::string& ident) const {
+        const auto raw = rawValues_.find(KeyFor(section, ident));
+        return raw == rawValues_.end() ? std::nullopt : raw->second;
+    }
+    std::vector<std::string> ChildGroups(const std::string& section) const {
+        std::string group = section;
+        std::replace(group.begin(), group.end(), '\\', '/');
+        if (Plain()) return plain_.ChildGroups(group);
+        std::vector<std::string> names;
+        const QString prefix = QString::fromStdString(group) + QLatin1Char('/');
+        QSet<QString> seen;
+        for (auto key = values_.keyBegin(); key != values_.keyEnd(); ++key) {
+            if (!key->startsWith(prefix)) continue;
+            const qsizetype slash = key->indexOf(QLatin1Char('/'), prefix.size());
+            if (slash < 0) continue;  // a value of the group itself
+            const QString name = key->mid(prefix.size(), slash - prefix.size());
+            if (!seen.contains(name)) {
+                seen.insert(name);
+                names.push_back(name.toStdString());
+            }
+        }
+        return names;
+    }
+
+    const Identity identity;
+
+private:
+    const std::string content_;  // what plain_ points into
+    PlainIni plain_;
+    // What QSettings found in a file that is not plain.
+    QHash<QString, QVariant> values_;
+    // Only for a file that is not all UTF-8 (RawPlainValues).
+    std::map<QString, std::optional<std::string>> rawValues_;
+};
+
+// Each file as last read, kept while it stays the same file unchanged: start-up reads many
+// values, and a file of many presets would otherwise be parsed again for each of them.
+std::mutex snapshotsMutex;
+std::map<std::string, std::shared_ptr<const Snapshot>> snapshots;
+
+// The file's values now; nothing when it is missing, not a regular file, too large, or has
+// a name QSettings cannot give.
+std::shared_ptr<const Snapshot> ReadSnapshot(const std::string& file) {
+    struct stat st;
+    if (file.empty() || ::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(snapshotsMutex);
+        const auto kept = snapshots.find(file);
+        if (kept != snapshots.end() && kept->second->identity == Snapshot::IdentityOf(st))
+            return kept->second;
+    }
+    const std::optional<QString> path = QtPath(file);
+    std::optional<std::string> content = ReadRegularFile(file, st);
+    if (!content || !path) return nullptr;
+    auto snapshot = std::make_shared<const Snapshot>(*path, st, std::move(*content));
+    const std::lock_guard<std::mutex> lock(snapshotsMutex);
+    snapshots[file] = snapshot;
+    return snapshot;
 }
 
 // Whether the writer holding the folder lock is getting on: it is when it changed the
@@ -342,10 +605,19 @@ private:
 
 struct SettingsStore::Impl {
     std::string file;
+    // The file's values from this store's first read until its next write.
+    std::shared_ptr<const Snapshot> snapshot;
+    bool read = false;
+
+    const Snapshot* Values() {
+        if (!read) snapshot = ReadSnapshot(file);
+        read = true;
+        return snapshot.get();
+    }
 };
 
 SettingsStore::SettingsStore(const std::string& fileName)
-    : impl_(std::make_unique<Impl>(Impl{IniFileFor(fileName)})) {}
+    : impl_(std::make_unique<Impl>(Impl{IniFileFor(fileName), nullptr, false})) {}
 
 SettingsStore::~SettingsStore() = default;
 
@@ -356,19 +628,17 @@ void SettingsStore::limitWaits(std::chrono::steady_clock::time_point until) {
 std::string SettingsStore::readString(const std::string& section, const std::string& ident,
                                       const std::string& defaultValue) {
     // Only a regular file is read; anything else reads like a missing file.
-    const std::optional<std::string> content = ReadRegularFile(impl_->file);
-    const std::optional<QString> path = QtPath(impl_->file);
-    if (!content || !path) return defaultValue;
-    const QSettings settings(*path, QSettings::IniFormat);
-    const QVariant value = settings.value(KeyFor(section, ident));
+    const Snapshot* snapshot = impl_->Values();
+    if (!snapshot) return defaultValue;
+    if (snapshot->Plain()) return snapshot->PlainValue(section, ident).value_or(defaultValue);
+    const QVariant value = snapshot->Value(section, ident);
     switch (value.typeId()) {
         case QMetaType::UnknownType:
             return defaultValue;
         case QMetaType::QString:
-            if (!IsUtf8(*content)) {
-                const std::optional<std::string> raw = RawPlainValue(*content, section, ident);
-                if (raw && !IsUtf8(*raw)) return *raw;
-            }
+            if (const std::optional<std::string> raw = snapshot->RawValue(section, ident);
+                raw && !IsUtf8(*raw))
+                return *raw;
             return value.toString().toStdString();
         case QMetaType::QByteArray:  // bytes that are not UTF-8, stored as such
             return value.toByteArray().toStdString();
@@ -379,9 +649,16 @@ std::string SettingsStore::readString(const std::string& section, const std::str
     }
 }
 
+std::vector<std::string> SettingsStore::sections(const std::string& section) {
+    const Snapshot* snapshot = impl_->Values();
+    return snapshot ? snapshot->ChildGroups(section) : std::vector<std::string>();
+}
+
 void SettingsStore::writeString(const std::string& section, const std::string& ident,
                                 const std::string& value) {
     const SettingsStoreError failed(SettingsStoreError::Kind::SetFailed, ident);
+    impl_->read = false;  // a read after this write sees it
+    impl_->snapshot.reset();
     if (impl_->file.empty()) throw failed;
     const WriterLock lock(impl_->file);
     if (!lock.Held()) throw failed;

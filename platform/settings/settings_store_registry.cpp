@@ -2,6 +2,7 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 #include <windows.h>
@@ -73,6 +74,25 @@ std::string SettingsStore::readString(const std::string& section, const std::str
     std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));
     if (!text.empty() && text.back() == L'\0') text.pop_back();
     return wideToUtf8(text);
+}
+
+std::vector<std::string> SettingsStore::sections(const std::string& section) {
+    std::vector<std::string> names;
+    OpenKey key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, utf8ToWide(impl_->prefix + section).c_str(), 0,
+                      KEY_ENUMERATE_SUB_KEYS, key.out()) != ERROR_SUCCESS)
+        return names;
+    // A key's name is 255 characters at most.
+    wchar_t name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD length = static_cast<DWORD>(std::size(name));
+        const LONG rc =
+            RegEnumKeyExW(key.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        if (rc == ERROR_MORE_DATA) continue;
+        if (rc != ERROR_SUCCESS) break;
+        names.push_back(wideToUtf8(std::wstring(name, length)));
+    }
+    return names;
 }
 
 void SettingsStore::writeString(const std::string& section, const std::string& ident,

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include "file_access.h"
 #include "quit_signals.h"
 #include "sound_output.h"
 
@@ -62,6 +63,8 @@ bool quitRequested() { return (silenced & kQuit) != 0; }
 
 void silenceForQuit() {
     silenced |= kQuit;
+    // A sound file on a stalled file system holds nobody up on the way out.
+    abandonFileWaits(true);
     stopSound();
 }
 
@@ -75,6 +78,7 @@ void requestQuit() {
 
 void withdrawQuit() {
     if ((silenced.fetch_and(~kQuit) & kQuit) == 0) return;
+    abandonFileWaits(false);
     quitTakenBack = true;
     resumeSound();
 }

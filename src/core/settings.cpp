@@ -1,6 +1,10 @@
 #include "core/settings.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string_view>
 
 #include "core/error.h"
 #include "core/filenames.h"
@@ -75,7 +79,109 @@ std::size_t characterCount(const std::string& text) {
     }));
 }
 
+// The characters of valid UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF);
+// nothing when the text is not.
+std::optional<std::u32string> decodeUtf8(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned char lead = byte(i);
+        std::size_t length;
+        char32_t c;
+        if (lead < 0x80) {
+            length = 1;
+            c = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            c = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            c = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            c = lead & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (i + length > text.size()) return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+            c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Entry numbers as one short text: "2, 5-7, 21-100000", the first kShown runs of them.
+std::string numberRuns(const std::vector<std::int32_t>& numbers) {
+    constexpr std::size_t kShown = 8;
+    std::string text;
+    std::size_t runs = 0;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+        if (runs == kShown) return text + ", ...";
+        if (runs++ > 0) text += ", ";
+        text += std::to_string(numbers[i]);
+        if (last > i) text += "-" + std::to_string(numbers[last]);
+        i = last + 1;
+    }
+    return text;
+}
+
+// An entry's number as the array writes it: "1", "2", ..., no sign, no leading zero.
+std::optional<std::int32_t> entryNumber(const std::string& name) {
+    if (name.empty() || name.size() > 10 || name[0] == '0' ||
+        !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const long long number = std::stoll(name);
+    if (number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(number);
+}
+
 }  // namespace
+
+std::string Settings::shownPresetName(const std::string& stored) {
+    std::optional<std::u32string> characters = decodeUtf8(stored);
+    if (!characters) {
+        // Not UTF-8: a file edited in a Latin-1 editor, whose every byte is a character.
+        characters.emplace(stored.begin(), stored.end());
+        for (char32_t& c : *characters) c = static_cast<unsigned char>(c);
+    }
+    std::string name;
+    for (char32_t c : *characters) {
+        // A tab or a line break would split the menu's label; control characters show as
+        // nothing or as boxes.
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+        appendUtf8(name, control ? U' ' : c);
+    }
+    // As the editor keeps a name: without blanks around it.
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
 
 bool Settings::isValidPreset(const Preset& preset) {
     const std::size_t length = characterCount(preset.name);
@@ -83,9 +189,9 @@ bool Settings::isValidPreset(const Preset& preset) {
 }
 
 void Settings::loadPresets() {
-    // A store may claim any size; only so many entries are looked at.
-    constexpr std::int32_t kMaxLookedAt = 1000;
     std::vector<Preset> presets;
+    std::vector<std::int32_t> broken;
+    std::vector<std::int32_t> beyond;
     storeAccess([&] {
         SettingsStore store(kProgramKey);
         // Anything unreadable, the size or an entry, reads as nothing there.
@@ -98,18 +204,43 @@ void Settings::loadPresets() {
         };
         std::int32_t size = 0;
         read([&] { size = toInt32(store.readString(kPresets, "size", "0")); });
-        size = std::clamp(size, 0, kMaxLookedAt);
-        for (std::int32_t i = 1; i <= size && presets.size() < kMaxPresets; ++i) {
-            const std::string section = presetSection(static_cast<std::size_t>(i));
+        // Only the entries there are looked at, however large a size the store claims; those
+        // past the size are what a longer list left, and not the list's.
+        std::vector<std::int32_t> numbers;
+        for (const std::string& name : store.sections(kPresets)) {
+            const std::optional<std::int32_t> number = entryNumber(name);
+            if (number && *number <= size) numbers.push_back(*number);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (const std::int32_t number : numbers) {
+            if (presets.size() == kMaxPresets) {
+                beyond.push_back(number);
+                continue;
+            }
+            const std::string section = presetSection(static_cast<std::size_t>(number));
             Preset preset;
             read([&] {
-                preset.name = store.readString(section, "name", "");
+                preset.name = shownPresetName(store.readString(section, "name", ""));
                 preset.seconds = toInt32(store.readString(section, "seconds", ""));
             });
-            if (isValidPreset(preset)) presets.push_back(std::move(preset));
+            if (isValidPreset(preset))
+                presets.push_back(std::move(preset));
+            else
+                broken.push_back(number);
         }
     });
     presets_ = std::move(presets);
+    if (broken.empty() && beyond.empty()) return;
+    // One line, however many: the settings may hold thousands.
+    std::string line = "quorle: presets left out:";
+    if (!broken.empty())
+        line += " broken (no name of 1 to " + std::to_string(kMaxPresetName) +
+                " characters, or no span) " + numberRuns(broken);
+    if (!broken.empty() && !beyond.empty()) line += ";";
+    if (!beyond.empty())
+        line += " beyond the " + std::to_string(kMaxPresets) + " kept " + numberRuns(beyond);
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void Settings::savePresets() const {

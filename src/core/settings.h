@@ -102,8 +102,14 @@ public:
     static constexpr std::size_t kMaxPresetName = 40;
     // Whether an entry may be kept: a name of the right length, a span the timer holds.
     static bool isValidPreset(const Preset& preset);
-    // The stored entries in order; a broken one (no name, no or bad seconds) is skipped, and
-    // after kMaxPresets good ones the rest are. Errors as load's.
+    // A stored name as the menus show it: always valid UTF-8 (a name that is not UTF-8 is read
+    // as Latin-1), tabs, line breaks and other control characters as blanks, and without
+    // blanks around it, as the editor keeps names; "" for a name of blanks.
+    static std::string shownPresetName(const std::string& stored);
+    // The stored entries in order, their names as shownPresetName gives them; a broken one
+    // (no name, a name of blanks, no or bad seconds) is skipped, and after kMaxPresets good
+    // ones the rest are; both are named in one line on stderr. The store is read once,
+    // whatever the number of entries. Errors as load's.
     void loadPresets();
     // Stores the entries as the array; throws as save.
     void savePresets() const;

@@ -61,10 +61,12 @@ std::int32_t playingTime(std::int64_t size, std::int32_t bytesPerSecond) {
 
 FileStream::FileStream(const std::string& fileName)
     : file_(std::make_unique<ReadOnlyFile>(fileName)) {
-    if (!file_->isOpen()) throw FileOpenError(fileName);
+    if (!file_->isOpen() && !file_->stalled()) throw FileOpenError(fileName);
 }
 
 FileStream::~FileStream() = default;
+
+bool FileStream::isOpen() const { return file_->isOpen(); }
 
 std::int64_t FileStream::size() const {
     const std::int64_t size = file_->size();
@@ -103,6 +105,14 @@ WavHeader WavHeader::fromBytes(const unsigned char* b) {
 // --- the sound ---------------------------------------------------------------------
 
 namespace {
+
+// As a device that takes nothing: the sound ends, and the program goes on. A wait ended by
+// the program's end is no stall to speak of.
+void sayStalled() {
+    if (fileWaitsAbandoned()) return;
+    std::fprintf(stderr,
+                 "quorle: the sound is given up: the sound file has given nothing for 2 s\n");
+}
 
 // A file of tiny chunks must not keep the load reading: beyond this many the chunks
 // looked for count as missing.
@@ -157,11 +167,19 @@ void WavSound::loadFromFile(const std::string& path) {
     source_ = nullptr;
     file_.reset();  // the earlier file is let go before the next one is held
     file_ = std::make_unique<FileStream>(path);
+    if (!file_->isOpen()) {  // the open was given up
+        file_.reset();
+        sayStalled();
+        return;
+    }
     try {
         loadFromStream(*file_);
     } catch (...) {
+        const bool stalled = file_->stalled();
         file_.reset();  // closed on every way out, errors included
-        throw;
+        if (!stalled) throw;
+        sayStalled();  // a file system that stopped answering is no broken file
+        return;
     }
     if (!source_) file_.reset();
 }
@@ -209,9 +227,7 @@ void WavSound::play(SoundOutput& output) const {
     StreamImage image(*source_, size_);
     output.play(image);
     if (image.stalled) {
-        // As a device that takes nothing: the sound ends, and the program goes on.
-        std::fprintf(stderr,
-                     "quorle: the sound is given up: the sound file has given nothing for 2 s\n");
+        sayStalled();
         return;
     }
     if (image.shortfall) throwReadError();

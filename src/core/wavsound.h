@@ -71,7 +71,8 @@ public:
 };
 
 // A file opened for reading only; closed when the object goes. Throws FileOpenError
-// "Unable to open file "<path>"" when the path is not a file that can be read.
+// "Unable to open file "<path>"" when the path is not a file that can be read. An open
+// the file system did not answer within 2 s leaves the stream closed and stalled.
 class FileStream final : public Stream {
 public:
     explicit FileStream(const std::string& fileName);
@@ -83,6 +84,7 @@ public:
     void seek(std::int64_t position) override;
     std::size_t read(void* buffer, std::size_t count) override;
     bool stalled() const override;
+    bool isOpen() const;
 
 private:
     std::unique_ptr<ReadOnlyFile> file_;
@@ -120,7 +122,9 @@ public:
     WavSound(const WavSound&) = delete;
     WavSound& operator=(const WavSound&) = delete;
 
-    // Holds the file open, without sharing it, until the next load or the end.
+    // Holds the file open, without sharing it, until the next load or the end. A file
+    // whose open stalled loads nothing (said on stderr), as one whose reads stall plays
+    // nothing further.
     void loadFromFile(const std::string& path);
     // The source must outlive the sound's play().
     void loadFromStream(Stream& source);

@@ -32,6 +32,18 @@ def new_popup(session, pid, before):
     return None
 
 
+def gives_up(session, proc, icon, err_path, within=30):
+    """The sound is given up (a line on stderr within seconds), and then the tray menu
+    opens while whatever stalled still does."""
+    assert wait_for(lambda: os.path.getsize(err_path), within), "the sound was not given up"
+    before = set(session.visible_windows(proc.pid))
+    session.click_window(icon, button=3)
+    assert wait_for(lambda: new_popup(session, proc.pid, before), 10), \
+        "the tray menu did not open during the stall"
+    session.run(["xdotool", "key", "Escape"], check=True)
+    assert proc.poll() is None, "the program ended"
+
+
 def stalled(session, app, work, then):
     """Runs app until its alarm sound plays, stops the sound server, calls then(proc, icon,
     err) and lets the server go on again; returns what the program wrote on stderr."""
@@ -63,16 +75,8 @@ def main():
     app, _ = installed_copy(binary, work, [(i * 37 % 20000) - 10000 for i in range(120 * RATE)])
 
     with DesktopSession(pulse=True) as session:
-        def gives_up(proc, icon, err_path):
-            assert wait_for(lambda: os.path.getsize(err_path), 30), "the sound was not given up"
-            before = set(session.visible_windows(proc.pid))
-            session.click_window(icon, button=3)
-            assert wait_for(lambda: new_popup(session, proc.pid, before), 10), \
-                "the tray menu did not open while the server is stopped"
-            session.run(["xdotool", "key", "Escape"], check=True)
-            assert proc.poll() is None, "the program ended"
-
-        err = stalled(session, app, work, gives_up)
+        err = stalled(session, app, work,
+                      lambda proc, icon, err_path: gives_up(session, proc, icon, err_path))
         assert err == GIVEN_UP, "stderr: %r" % err
 
         def ends_on_sigterm(proc, icon, err_path):

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -5,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <pwd.h>
 #include <signal.h>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -169,6 +172,96 @@ TEST_F(SettingsStoreTest, WithoutAnAbsoluteConfigHomeTheStoreUsesDotConfigInHome
     SettingsStore(kProgramKey).writeString("Setup", "soundfilename", "unset");
     EXPECT_EQ(SettingsStore(kProgramKey).readString("Setup", "soundfilename", ""), "unset");
     setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(SettingsStoreTest, WithoutHomeTheStoreUsesThePasswordDatabasesHome) {
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    unsetenv("XDG_CONFIG_HOME");
+    const struct passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    // A key of its own, so that the user's own settings are never touched.
+    const std::string name = "QuorleStoreTest" + std::to_string(getpid());
+    const std::string folder = std::string(user->pw_dir) + "/.config/" + name;
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        SCOPED_TRACE(home ? home : "(unset)");
+        if (home)
+            setenv("HOME", home, 1);
+        else
+            unsetenv("HOME");
+        SettingsStore("software\\" + name + "\\quorle").writeString("Setup", "soundfilename", "x");
+        EXPECT_EQ(ReadFile(folder + "/quorle.conf"), "[Setup]\nsoundfilename=x\n");
+        QDir(QString::fromStdString(folder)).removeRecursively();
+    }
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+// A large file is read in one pass of its own where all of it is plain lines; whatever the
+// lines, every value and every group reads as QSettings reads them.
+TEST_F(SettingsStoreTest, ALargeFileReadsAsQSettingsReadsIt) {
+    std::string padding = "[Pad]\n";
+    while (padding.size() < 300 * 1024)
+        padding += "k" + std::to_string(padding.size()) + "=some padding text\n";
+    const char* const lines[] = {
+        "[Setup]\nsoundfilename=/a b/c.wav\n",
+        "[Setup]\nsoundfilename = spaced \t\n",
+        "[Setup]\nsoundfilename=\n",
+        "[Setup]\nsoundfilename=a\nsoundfilename=b\n",
+        "[Setup]\nsoundfilename=a\n[Other]\nx=1\n[Setup]\nsoundfilename=b\n",
+        "[Setup]\r\nsoundfilename=crlf\r\n",
+        "[Setup]\nsoundfilename=a=b\n",
+        "[Setup]\nsoundfilename=tab\there\n",
+        "[Setup]\nsoundfilename=caf\xc3\xa9\n",
+        "[Setup]\nsound%20filename=blank in key\nsoundfilename=x\n",
+        "[Setup]\nsoundfilename=\"quoted ; value\"\n",
+        "[Setup]\nsoundfilename=a,b\n",
+        "[Setup]\nsoundfilename=C:\\\\x\\tb\n",
+        "[Setup]\nsoundfilename=@ByteArray(x)\n",
+        "; comment\n[Setup]\nsoundfilename=after a comment\n",
+        "[Setup]\nsoundfilename=x ; comment\n",
+        "[Setup]\nsoundfilename=x # hash\n",
+        "\xEF\xBB\xBF[Setup]\nsoundfilename=bom\n",
+        "[General]\nsoundfilename=general\n[Setup]\nsoundfilename=setup\n",
+        "[%53etup]\nsoundfilename=escaped section\n",
+        "[Setup]\nsound%66ilename=escaped key\n",
+        "[Presets]\nsize=2\n1\\name=Tea\n1\\seconds=180\n2\\name=Eggs\n2\\seconds=420\n",
+        "[Presets]\n1\\name=Tea\n[Presets]\n3\\name=Soup\n",
+    };
+    const std::string path = config_ + "/Kestum/quorle.conf";
+    for (const char* text : lines) {
+        SCOPED_TRACE(text);
+        for (const bool first : {true, false}) {
+            WriteFile(path, first ? text + padding : padding + text);
+            SettingsStore store(kProgramKey);
+            const QSettings qt(QString::fromStdString(path), QSettings::IniFormat);
+            const QVariant expected = qt.value("Setup/soundfilename");
+            std::string read;
+            try {
+                read = store.readString("Setup", "soundfilename", "<none>");
+            } catch (const SettingsStoreError&) {
+                read = "<not text>";
+            }
+            const std::string wanted =
+                !expected.isValid()                       ? "<none>"
+                : expected.typeId() == QMetaType::QString ? expected.toString().toStdString()
+                : expected.typeId() == QMetaType::QStringList
+                    ? expected.toStringList().join(',').toStdString()
+                : expected.typeId() == QMetaType::QByteArray ? expected.toByteArray().toStdString()
+                                                             : "<not text>";
+            EXPECT_EQ(read, wanted);
+            EXPECT_EQ(store.readString("Presets\\1", "name", "<none>"),
+                      qt.value("Presets/1/name", "<none>").toString().toStdString());
+            std::vector<std::string> groups = store.sections("Presets");
+            std::sort(groups.begin(), groups.end());
+            QSettings inPresets(QString::fromStdString(path), QSettings::IniFormat);
+            inPresets.beginGroup("Presets");
+            QStringList qtGroups = inPresets.childGroups();
+            qtGroups.sort();
+            std::vector<std::string> wantedGroups;
+            for (const QString& group : qtGroups) wantedGroups.push_back(group.toStdString());
+            EXPECT_EQ(groups, wantedGroups);
+        }
+    }
 }
 
 // --- Files that are not the store's to replace --------------------------------------
