@@ -209,6 +209,12 @@
         <translation>%1: der Countdown des letzten Laufs ist negativ oder länger, als der Timer fasst; der Timer startet gestoppt.
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1: Eine andere Instanz des Programms führt den Countdown-Eintrag; diese zählt für sich.
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -209,6 +209,12 @@
         <translation>%1: la cuenta atrás que dejó la última ejecución es negativa o más larga de lo que admite el temporizador; el temporizador empieza detenido.
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1: otra instancia del programa lleva el registro de la cuenta atrás; esta cuenta por su cuenta.
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

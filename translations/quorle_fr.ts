@@ -209,6 +209,12 @@
         <translation>%1&#xa0;: le décompte laissé par la dernière exécution est négatif ou plus long que ce que le minuteur peut tenir&#xa0;; le minuteur démarre arrêté.
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1 : une autre instance du programme tient le relevé du compte à rebours ; celle-ci compte de son côté.
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -209,6 +209,12 @@
         <translation>%1: il conto alla rovescia lasciato dall&apos;ultima esecuzione è negativo o più lungo di quanto il timer possa contenere; il timer parte fermo.
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1: un’altra istanza del programma tiene il registro del conto alla rovescia; questa conta per conto suo.
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

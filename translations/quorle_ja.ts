@@ -205,6 +205,12 @@
         <translation>%1: 前回の実行で残ったカウントダウンが負の値か、タイマーで扱える長さを超えています。タイマーは停止した状態で始まります。
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1: 別のインスタンスがカウントダウンの記録を管理しています。このインスタンスは単独でカウントします。
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -209,6 +209,12 @@
         <translation>%1: het aftellen dat de vorige keer is achtergebleven, is negatief of langer dan de timer aankan; de timer begint stil.
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1: een andere kopie van het programma houdt het aftelverslag bij; deze telt op zichzelf.
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

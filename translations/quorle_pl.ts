@@ -213,6 +213,12 @@
         <translation>%1: odliczanie pozostawione przez ostatnie uruchomienie jest ujemne lub dłuższe, niż mieści minutnik; minutnik startuje zatrzymany.
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1: inna kopia programu prowadzi zapis odliczania; ta odlicza samodzielnie.
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

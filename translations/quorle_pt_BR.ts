@@ -209,6 +209,12 @@
         <translation>%1: a contagem regressiva deixada pela última execução é negativa ou maior do que o timer comporta; o timer começa parado.
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1: outra instância do programa mantém o registro da contagem regressiva; esta conta por conta própria.
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -213,6 +213,12 @@
         <translation>%1: отсчёт, оставшийся от прошлого запуска, отрицателен или длиннее, чем вмещает таймер; таймер запускается остановленным.
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1: другая копия программы ведёт запись обратного отсчёта; эта считает сама по себе.
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

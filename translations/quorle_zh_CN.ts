@@ -205,6 +205,12 @@
         <translation>%1：上次运行留下的倒计时为负数，或超出了计时器能容纳的长度；计时器以停止状态启动。
 </translation>
     </message>
+    <message>
+        <source>%1: another copy of the program keeps the countdown record; this one counts on its own.
+</source>
+        <translation>%1：另一个程序副本正在保存倒计时记录；此副本独立计时。
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -85,3 +85,15 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Something only one running copy of the program may do with the settings at a key path
+// (fileName), by name: held until the claim goes, and given up by a copy that ends in any
+// way, a crash included. Per user: an INI file's lock file beside it, a named mutex of the
+// session on Windows.
+class SettingsClaim {
+public:
+    virtual ~SettingsClaim() = default;
+    // The claim, or nothing while another copy holds it.
+    static std::unique_ptr<SettingsClaim> claim(const std::string& fileName,
+                                                const std::string& name);
+};

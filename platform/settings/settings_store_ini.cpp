@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <limits.h>
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QSet>
 #include <QSettings>
 #include <QString>
@@ -680,4 +682,29 @@ void SettingsStore::writeString(const std::string& section, const std::string& i
         settings.setValue(KeyFor(section, ident), QByteArray::fromStdString(value));
     settings.sync();
     if (settings.status() == QSettings::AccessError) throw failed;
+}
+
+namespace {
+
+// A lock file beside the settings file; one left by a copy that died is taken over.
+class LockFileClaim final : public SettingsClaim {
+public:
+    explicit LockFileClaim(const QString& path) : lock_(path) { lock_.setStaleLockTime(0); }
+    bool take() { return lock_.tryLock(0); }
+
+private:
+    QLockFile lock_;
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsClaim> SettingsClaim::claim(const std::string& fileName,
+                                                    const std::string& name) {
+    std::string path = IniFileFor(fileName);
+    if (path.empty()) return nullptr;
+    QDir().mkpath(QFile::decodeName(FolderOf(path).c_str()));
+    path.replace(path.size() - std::strlen(".conf"), std::string::npos, "." + name + ".lock");
+    auto claim = std::make_unique<LockFileClaim>(QFile::decodeName(path.c_str()));
+    if (!claim->take()) return nullptr;
+    return claim;
 }

@@ -112,3 +112,32 @@ void SettingsStore::writeString(const std::string& section, const std::string& i
                        static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
         throw failed;
 }
+
+namespace {
+
+// A named mutex of the session: Windows lets it go with the copy that holds it.
+class MutexClaim final : public SettingsClaim {
+public:
+    explicit MutexClaim(HANDLE mutex) : mutex_(mutex) {}
+    ~MutexClaim() override { CloseHandle(mutex_); }
+
+private:
+    HANDLE mutex_;
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsClaim> SettingsClaim::claim(const std::string& fileName,
+                                                    const std::string& name) {
+    std::wstring id = L"Local\\" + utf8ToWide(fileName + "|" + name);
+    // A mutex name may hold no backslash after the namespace.
+    for (std::size_t i = 6; i < id.size(); ++i)
+        if (id[i] == L'\\') id[i] = L'/';
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, id.c_str());
+    if (!mutex) return nullptr;
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        return nullptr;
+    }
+    return std::make_unique<MutexClaim>(mutex);
+}

@@ -146,10 +146,12 @@ void TimerApp::start(const std::vector<std::string>& arguments,
     aboutBox_ = std::make_unique<AboutBox>();
     // The record is read before the start can write over it.
     const Settings& settings = settings_->settings();
+    // A copy started while another runs leaves that one's record alone.
+    const bool resume = recorder_->claim(settings.resume()) && settings.resume();
     std::string record;
-    if (settings.resume()) guarded([&] { record = settings.loadCountdownRecord(); });
+    if (resume) guarded([&] { record = settings.loadCountdownRecord(); });
     model_->start(arguments, launched);
-    if (settings.resume() && model_->state() == CountdownState::Inactive)
+    if (resume && model_->state() == CountdownState::Inactive)
         guarded([&] { recorder_->resume(record); });
     // Without a tray nothing else would show that the program runs.
     if (!window_->trayAvailable()) window_->show();

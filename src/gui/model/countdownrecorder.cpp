@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "gui/common/errors.h"
 #include "gui/model/timermodel.h"
+#include "settings_store.h"
 
 using std::chrono::milliseconds;
 
@@ -17,6 +18,21 @@ CountdownRecorder::CountdownRecorder(TimerModel& model, const Settings& settings
     setObjectName(QStringLiteral("countdownRecorder"));
     // Never on the tick: a running span changes only with a verb.
     connect(&model_, &TimerModel::timeChanged, this, [this] { guarded([this] { record(); }); });
+}
+
+CountdownRecorder::~CountdownRecorder() = default;
+
+bool CountdownRecorder::claim(bool say) {
+    if (!claim_) claim_ = SettingsClaim::claim(Settings::kProgramKey, "countdown");
+    if (!claim_ && say) {
+        std::fputs(tr("%1: another copy of the program keeps the countdown record; this one "
+                      "counts on its own.\n")
+                       .arg(QCoreApplication::applicationName())
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+    }
+    return owns();
 }
 
 void CountdownRecorder::resume(const std::string& record) {
@@ -57,6 +73,7 @@ void CountdownRecorder::resume(const std::string& record) {
 }
 
 void CountdownRecorder::choiceChanged(bool on) {
+    if (!owns()) return;
     written_.clear();
     writtenKind_ = CountdownRecord::Kind::Stopped;
     if (on) {
@@ -67,7 +84,7 @@ void CountdownRecorder::choiceChanged(bool on) {
 }
 
 void CountdownRecorder::record() {
-    if (!settings_.resume()) return;
+    if (!settings_.resume() || !owns()) return;
     const CountdownRecord now = recordOf(model_.time(), clock_);
     // One alarm is one record, however many of its signals come.
     if (now.kind == CountdownRecord::Kind::Alarm && writtenKind_ == now.kind) return;

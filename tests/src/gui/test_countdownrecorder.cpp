@@ -152,4 +152,33 @@ TEST_F(CountdownRecorderTest, EachChangeIsWrittenNeverATickAndTheNextRunPicksItU
     EXPECT_EQ(model().state(), CountdownState::Inactive);
 }
 
+// One running copy owns the record: a second one started meanwhile counts on its own (its
+// options, or stopped), picks up nothing and writes nothing; the next copy after the first
+// has ended owns it again.
+TEST_F(CountdownRecorderTest, ASecondCopyLeavesTheFirstOnesRecordAlone) {
+    Launch();
+    Choice()->setChecked(true);
+    model().addAndStart(600);
+    const std::string first = Record();
+
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, std::vector<std::string>{"-m1"}}) {
+        TimerApp second(settings, player, clock);
+        second.start(options);
+        EXPECT_EQ(second.model().state(),
+                  options.empty() ? CountdownState::Inactive : CountdownState::Active);
+        second.model().pause();
+        second.model().reset();
+        EXPECT_EQ(Record(), first);
+    }
+    ASSERT_EQ(errors.size(), 0u);
+
+    clock.Advance(60);
+    Launch();  // the first copy ends, the next one owns the record
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_EQ(model().time().left, 540s);
+    model().pause();
+    EXPECT_EQ(Record().rfind("paused ", 0), 0u) << Record();
+}
+
 }  // namespace
