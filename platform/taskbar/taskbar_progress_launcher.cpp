@@ -22,10 +22,18 @@ public:
     ~LauncherEntry() override { QDBusConnection::sessionBus().unregisterObject(path_); }
 
     void show(const TaskbarProgressState& state, QWindow*) override {
+        // A dock keeps what it was told: a share that moved is sent alone, since each
+        // property costs more to marshal than the rest of the signal.
+        TaskbarProgressState moved = state_;
+        moved.progress = state.progress;
+        const bool onlyProgress = told_ && moved == state;
         state_ = state;
+        told_ = true;
         QDBusMessage update =
             QDBusMessage::createSignal(path_, kInterface, QStringLiteral("Update"));
-        update << uri_ << properties();
+        update << uri_
+               << (onlyProgress ? QVariantMap{{QStringLiteral("progress"), state.progress}}
+                                : properties());
         QDBusConnection::sessionBus().send(update);
     }
 
@@ -79,6 +87,7 @@ private:
     QString uri_;
     QString path_;
     TaskbarProgressState state_;
+    bool told_ = false;
     Object object_;
 };
 

@@ -75,8 +75,9 @@ class LauncherProgressTest(unittest.TestCase):
             timer = TimerBus(session)
             timer.wait_state("alarm", 20)
             self.assertTrue(wait_for(lambda: any(p.get("urgent") for p in dock.properties()), 5))
+            # The share alone, or with the rest where more changed.
             counting = [(t, p) for t, uri, p in list(dock.updates)
-                        if p["progress-visible"] and not p["urgent"]]
+                        if p.get("progress-visible", True) and not p.get("urgent")]
             self.assertTrue(all(uri == URI for _, uri, _ in dock.updates))
             shares = [p["progress"] for _, p in counting]
             self.assertGreaterEqual(len(shares), 3, shares)

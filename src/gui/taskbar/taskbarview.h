@@ -3,8 +3,9 @@
 // The timer's progress on the dock and the task bar (platform/taskbar): the elapsed share
 // of the span while it counts or stands paused, urgent from the alarm until it is seen,
 // nothing when stopped. Told only when what shows changes: the share at most once a
-// second, and only once it moved by kStep of the span; nothing while idle, nothing per
-// tick.
+// second, and only once it moved by kStep of the span (a twentieth: a signal on the bus
+// costs about 60,000 instructions, a tenth of a second of counting; docks draw bars of a
+// few dozen pixels); nothing while idle, nothing per tick.
 
 #include <chrono>
 #include <functional>
@@ -21,7 +22,7 @@ class TimerModel;
 class TaskbarView : public QObject {
     Q_OBJECT
 public:
-    static constexpr double kStep = 0.005;
+    static constexpr double kStep = 0.05;
     static constexpr std::chrono::milliseconds kInterval{1000};
 
     // window gives the program's window, whose task bar button shows the progress on

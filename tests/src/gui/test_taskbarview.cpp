@@ -55,28 +55,27 @@ protected:
 TEST_F(TaskbarViewTest, CountingRisesInStepsAtMostOnceASecond) {
     model.addAndStart(100);
     EXPECT_EQ(Take(), (std::vector<TaskbarProgressState>{{Kind::Normal, 0, false, 0}}));
-    Run(10);
+    Run(10.4);
     const auto rising = Take();
-    // 0.5 % of 100 s is half a second, but the share is told once a second at the most.
-    ASSERT_GE(rising.size(), 9u);
-    ASSERT_LE(rising.size(), 10u);
+    // A step of the share every 5 s of the 100.
+    ASSERT_EQ(rising.size(), 2u);
     double before = 0;
     for (const auto& state : rising) {
         EXPECT_EQ(state.kind, Kind::Normal);
         EXPECT_GE(state.progress - before, TaskbarView::kStep);
         before = state.progress;
     }
-    EXPECT_NEAR(before, 0.1, 0.011);
+    EXPECT_NEAR(before, 0.1, 0.005);
 
     // Paused, the share stands and is told once; a nudge that moves it enough is told.
     model.pause();
     EXPECT_EQ(Take().back().kind, Kind::Paused);
     Run(5);
     EXPECT_TRUE(Take().empty());
-    model.nudge(-10);  // 80 s left of the 90 s Restart counts
+    model.nudge(-40);  // 49.6 s left of the 60 s Restart counts
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NEAR(Take()[0].progress, 1 - 80.0 / 90, 1e-9);
-    model.nudge(0.1);  // 0.1 % of the span: too little to show
+    EXPECT_NEAR(Take()[0].progress, 1 - 49.6 / 60, 1e-9);
+    model.nudge(2);  // too little to show
     EXPECT_TRUE(Take().empty());
 
     model.reset();
@@ -118,7 +117,7 @@ TEST_F(TaskbarViewTest, TurnedOffItClearsWhatShowsAndTellsNothing) {
     view.setEnabled(true);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].kind, Kind::Paused);
-    EXPECT_NEAR(told[0].progress, 0.1, 0.002);
+    EXPECT_NEAR(told[0].progress, 0.1, 1e-9);
 }
 
 }  // namespace
