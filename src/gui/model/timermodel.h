@@ -41,6 +41,8 @@ public:
 
     // The system's clock since boot.
     static const Clock& systemClock();
+    // The clock the countdown runs on; its now() may be read from any thread.
+    const Clock& clock() const { return clock_; }
 
     // Start-up: stopped with nothing set, then the command line's span (counted from
     // launched, when the program began).
