@@ -120,6 +120,9 @@ private:
     void cancelRepeat();
     std::chrono::milliseconds alarmTimeout() const;
     void updateDeadline();
+    // While counting, on the tick: a step of the wall clock moves the deadline.
+    void followWallClock();
+    static constexpr qint64 kWallClockStep = 1'000'000;  // microseconds
 
     // The tick runs and the end timer waits while the countdown counts.
     void scheduleEnd();
