@@ -82,10 +82,11 @@ public slots:
             [&](const NamedAction& named) { return name == QLatin1String(named.name); });
         if (found == std::end(kActions)) {
             reject(message, QDBusError::InvalidArgs,
-                   tr("No action named \"%1\"; the actions are %2").arg(name, actionNames()));
+                   tr("No action named \"%1\"; the actions are %2")
+                       .arg(TimerDBus::quoted(name), actionNames()));
         } else if (!parameter.isEmpty()) {
             reject(message, QDBusError::InvalidArgs,
-                   tr("The action \"%1\" takes no parameter").arg(name));
+                   tr("The action \"%1\" takes no parameter").arg(TimerDBus::quoted(name)));
         } else {
             // As the menu's entry: an unavailable command does nothing (but dismiss the alarm).
             later(

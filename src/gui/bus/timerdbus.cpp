@@ -403,13 +403,16 @@ QStringList TimerDBus::presets() const {
 }
 
 QString TimerDBus::startPreset(const QString& name) {
+    // The same name typed on another keyboard or pasted may come composed or decomposed.
+    const QString wanted = name.normalized(QString::NormalizationForm_C);
     for (const Settings::Preset& p : model_.presets()) {
-        if (QString::fromStdString(p.name) != name) continue;
+        if (QString::fromStdString(p.name).normalized(QString::NormalizationForm_C) != wanted)
+            continue;
         // What the preset's menu command does.
         guarded([this, seconds = p.seconds] { model_.startPreset(seconds); });
         return {};
     }
-    return tr("There is no preset named \"%1\"").arg(name);
+    return tr("There is no preset named \"%1\"").arg(quoted(name));
 }
 
 // The menu's commands themselves: an unavailable one does nothing but dismiss the alarm.
@@ -424,6 +427,14 @@ void TimerDBus::pause() {
 void TimerDBus::reset() {
     dismissAlarm();
     actions_.reset->trigger();
+}
+
+QString TimerDBus::quoted(const QString& text) {
+    constexpr int kQuoted = 100;
+    if (text.size() <= kQuoted) return text;
+    // Not half a character: a pair of UTF-16 units stays whole or goes.
+    const int cut = text.at(kQuoted - 1).isHighSurrogate() ? kQuoted - 1 : kQuoted;
+    return text.left(cut) + QChar(0x2026);
 }
 
 void TimerDBus::dismissAlarm() {

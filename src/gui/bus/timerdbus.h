@@ -61,6 +61,9 @@ public:
     static bool post(QObject* host, const QDBusMessage& message,
                      std::function<void(TimerDBus&)> work);
 
+    // An argument as an error repeats it: at most 100 characters, then an ellipsis.
+    static QString quoted(const QString& text);
+
     // The connection the timer is on now (its own, made anew after the bus came back);
     // not connected when there is none.
     static QDBusConnection connection();
