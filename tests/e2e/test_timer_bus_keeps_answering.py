@@ -6,6 +6,7 @@ give what the timer last published, never a made-up value. After the session bus
 the timer is on it again."""
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -85,6 +86,30 @@ class BusDuringSoundTest(unittest.TestCase):
                         lambda: timer.get("Remaining") < read["Remaining"], 3))
                 self.assertEqual(timer.get("Deadline"), read["Deadline"])
                 self.assertIsNone(proc.poll())
+
+    def test_a_hanging_help_opener_holds_nothing_up(self):
+        work = tempfile.mkdtemp(prefix="quorle-opener-")
+        pid_file = os.path.join(work, "pid")
+        with open(os.path.join(work, "xdg-open"), "w") as f:
+            f.write("#!/bin/sh\necho $$ > %s\nexec sleep 60\n" % pid_file)
+        os.chmod(os.path.join(work, "xdg-open"), 0o755)
+        with DesktopSession(tray="none") as session, \
+                session.program([BIN], cwd=os.path.dirname(BIN),
+                                extra_env={"PATH": work + ":" + session.env["PATH"]},
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as proc:
+            self.assertTrue(wait_for(lambda: session._bus_name_owned(alarm.NAME), 15))
+            timer = alarm.TimerBus(session)
+            timer.call("ActivateAction", "(sava{sv})", ("help", [], {}),
+                       iface="org.freedesktop.Application")
+            self.assertTrue(wait_for(lambda: os.path.exists(pid_file), 10), "no opener")
+            try:
+                # While the opener hangs, a command runs at once, not once it is given up on.
+                timer.call("Add", "(u)", (60,))
+                self.assertEqual(timer.get("State"), "active")
+            finally:
+                with open(pid_file) as f:
+                    os.kill(int(f.read()), signal.SIGKILL)
+            self.assertIsNone(proc.poll())
 
     def test_back_on_a_restarted_bus(self):
         with DesktopSession(tray="none") as session, \
