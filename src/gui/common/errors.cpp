@@ -52,12 +52,15 @@ void showNoticeBox(const QString& message) {
                                 QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    // Nobody waits for it: one still open at the end goes with the application.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, box, [box] { delete box; });
     box->show();
 }
 
 ErrorReporter setNoticeReporter(ErrorReporter r) {
     ErrorReporter previous = std::move(noticeReporter());
     noticeReporter() = r ? std::move(r) : ErrorReporter(showNoticeBox);
+    settingsFailing = false;  // the new one hears the next failure
     return previous;
 }
 

@@ -22,7 +22,8 @@ void reportError(const std::exception& error);
 void showErrorBox(const QString& message);
 
 // A message that holds nothing up: a box of its own, not modal, that the program runs on
-// beside. Tests install a recorder; returns the previous one.
+// beside. Tests install a recorder, which hears the next failure to write the settings;
+// returns the previous one.
 void showNoticeBox(const QString& message);
 ErrorReporter setNoticeReporter(ErrorReporter reporter);
 
