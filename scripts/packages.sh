@@ -13,5 +13,6 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils ap
 # The tests' virtual desktop; fonts-noto-cjk draws the Japanese and Chinese texts there.
 DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib dbus
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
-  libasound2-plugins alsa-utils sox valgrind openbox locales pngquant optipng fonts-noto-cjk"
+  libasound2-plugins alsa-utils sox valgrind openbox locales pngquant optipng fonts-noto-cjk
+  e2fsprogs"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix wine64 nsis icoutils"

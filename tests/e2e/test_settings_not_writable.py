@@ -5,6 +5,7 @@ each later failure is one line on stderr, and commands over the bus act at once.
 file can be written again, the next change is written down."""
 
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -35,6 +36,8 @@ class SettingsNotWritableTest(unittest.TestCase):
             with open(conf, "w") as f:
                 f.write("[Timer]\nresume=true\n")
             # Immutable: not even root replaces it (file permissions would not stop root).
+            if not shutil.which("chattr"):
+                self.skipTest("no chattr (e2fsprogs) here")
             locked = subprocess.run(["chattr", "+i", conf], capture_output=True, text=True)
             if locked.returncode != 0:
                 self.skipTest("no immutable files here: " + locked.stderr.strip())
