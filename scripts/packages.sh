@@ -16,5 +16,5 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils ap
 DESKTOP_PACKAGES="xvfb trayer xdotool x11-utils imagemagick python3 python3-xlib dbus
   dbus-x11 at-spi2-core python3-pyatspi python3-gi pulseaudio pulseaudio-utils
   libasound2-plugins alsa-utils sox valgrind openbox locales pngquant optipng fonts-noto-cjk
-  python3-fusepy"
+  python3-fusepy e2fsprogs"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix wine64 nsis icoutils"

@@ -68,9 +68,11 @@ class NotificationFaultsTest(unittest.TestCase):
             timer.wait_state("alarm")
 
             # Many clicks, one snooze: the stand-in sends them in order before its answer,
-            # so the property read after them sees what they did.
+            # so a command after them runs after what they did (a property read does not
+            # wait for the program's thread: it reads what was last published).
             for key in ("snooze", "snooze", "restart", "default"):
                 session.notifications.invoke(second["id"], key)
+            timer.call("Add", "(u)", (0,))
             self.assertEqual(timer.get("State"), "active")
             self.assertIn(timer.get("Remaining"), (299, 300))
             self.assertFalse(session.visible_windows(name=alarm.CAPTION))

@@ -23,18 +23,20 @@
 namespace {
 
 // The tray's commands by the names ActivateAction takes (README, "Scripts and shortcuts").
+// The timer's commands dismiss the alarm, as the Timer interface's do.
 struct NamedAction {
     const char* name;
     QAction* Actions::*action;
+    bool timerCommand = false;
 };
 constexpr NamedAction kActions[] = {
     {"setup", &Actions::setup},
-    {"add-1-minute", &Actions::add1Minute},
-    {"add-10-minutes", &Actions::add10Minutes},
-    {"add-1-hour", &Actions::add1Hour},
-    {"pause", &Actions::pause},
-    {"start", &Actions::start},
-    {"reset", &Actions::reset},
+    {"add-1-minute", &Actions::add1Minute, true},
+    {"add-10-minutes", &Actions::add10Minutes, true},
+    {"add-1-hour", &Actions::add1Hour, true},
+    {"pause", &Actions::pause, true},
+    {"start", &Actions::start, true},
+    {"reset", &Actions::reset, true},
     {"about", &Actions::about},
     {"help", &Actions::contents},
     {"quit", &Actions::quit},
@@ -49,8 +51,8 @@ QString actionNames() {
 }  // namespace
 
 // Calls may arrive on another thread than the window's: each one is answered at once and
-// carried out later by the program's own thread, so that a launcher never waits for a
-// dialog the command opens.
+// carried out later by the program's own thread, in one bounded queue with the timer's
+// commands, so that a launcher never waits for a dialog the command opens.
 class ApplicationAdaptor final : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", QUORLE_APPLICATION_INTERFACE)
@@ -64,8 +66,8 @@ public:
           activate_(std::move(activate)) {}
 
 public slots:
-    void Activate(const QVariantMap&) {
-        later([activate = activate_] { activate(); });
+    void Activate(const QVariantMap&, const QDBusMessage& message) {
+        later(message, [activate = activate_] { activate(); });
     }
 
     // The program opens no files; the launcher entry names no file types.
@@ -80,23 +82,29 @@ public slots:
             [&](const NamedAction& named) { return name == QLatin1String(named.name); });
         if (found == std::end(kActions)) {
             reject(message, QDBusError::InvalidArgs,
-                   tr("No action named \"%1\"; the actions are %2").arg(name, actionNames()));
+                   tr("No action named \"%1\"; the actions are %2")
+                       .arg(TimerDBus::quoted(name), actionNames()));
         } else if (!parameter.isEmpty()) {
             reject(message, QDBusError::InvalidArgs,
-                   tr("The action \"%1\" takes no parameter").arg(name));
+                   tr("The action \"%1\" takes no parameter").arg(TimerDBus::quoted(name)));
         } else {
-            // As the menu's entry: an unavailable command does nothing.
-            later([actions = actions_, action = found->action] { (actions->*action)->trigger(); });
+            // As the menu's entry: an unavailable command does nothing (but dismiss the alarm).
+            later(
+                message,
+                [actions = actions_, named = *found] { (actions->*named.action)->trigger(); },
+                found->timerCommand);
         }
     }
 
 private:
     // On the owner's thread, while it lives.
     template <typename Command>
-    void later(Command command) {
-        if (!owner_) return;
-        QMetaObject::invokeMethod(
-            owner_.data(), [command] { guarded(command); }, Qt::QueuedConnection);
+    void later(const QDBusMessage& message, Command command, bool dismisses = false) {
+        TimerDBus::post(parent(), message, [owner = owner_, command, dismisses](TimerDBus& timer) {
+            if (!owner) return;
+            if (dismisses) timer.dismissAlarm();
+            guarded(command);
+        });
     }
 
     static void reject(const QDBusMessage& message, QDBusError::ErrorType type,
@@ -114,10 +122,10 @@ void offerActivation(const Actions& actions, std::function<void()> activate, QOb
     QObject* host = TimerDBus::connection().objectRegisteredAt(busnames::objectPath());
     if (!host) return;  // no bus, which the timer has said already
     // Made in the host's thread, where its calls arrive.
-    QMetaObject::invokeMethod(host, [host, &actions, owner = QPointer<QObject>(owner),
-                                     activate = std::move(activate)] {
-        new ApplicationAdaptor(host, &actions, owner.data(), activate);
-    });
+    QMetaObject::invokeMethod(
+        host, [host, &actions, owner = QPointer<QObject>(owner), activate = std::move(activate)] {
+            new ApplicationAdaptor(host, &actions, owner.data(), activate);
+        });
 }
 
 #include "appactivation.moc"

@@ -1,5 +1,6 @@
 #include "gui/bus/timerdbus.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -39,13 +40,25 @@ constexpr auto kBusLook = std::chrono::seconds(2);
 std::mutex connectionMutex;
 QString connectionNow;
 
-// What the properties read, as the window's thread last told it.
+// What the properties read, as the window's thread last published it: a read never waits
+// for that thread, which may be held up (a sound, a dialog, a slow disk).
 struct Snapshot {
-    uint remaining = 0;
-    QString state = QStringLiteral("inactive");
+    CountdownTime time;
     qint64 deadline = 0;
     QStringList presets;
 };
+
+QString stateName(CountdownState state) {
+    switch (state) {
+        case CountdownState::Active:
+            return QStringLiteral("active");
+        case CountdownState::Alarm:
+            return QStringLiteral("alarm");
+        case CountdownState::Inactive:
+            break;
+    }
+    return QStringLiteral("inactive");
+}
 
 }  // namespace
 
@@ -56,20 +69,27 @@ class BusLink final : public QObject {
 public:
     enum class Outcome { Done, Taken, Refused };
 
-    explicit BusLink(TimerDBus* timer) : timer_(timer) {}
+    BusLink(TimerDBus* timer, const Clock& clock) : timer_(timer), clock_(clock) {}
 
     // On the bus thread: connects and exports the object; asks for the names too unless
     // told to leave that to claimNames.
     bool attach(bool withNames = true);
     void claimNames();
-    // From the window's thread: tells the bus of a change.
+    // From the window's thread: what the properties read from now on, and the bus told of
+    // a change.
+    void keep(const std::function<void(Snapshot&)>& change);
     void announce(const QString& property, const QVariant& value);
 
     // On the bus thread. Runs work on the window's thread after all work handed over
     // before; Done with its error text ("" for none) when it ran in time.
     Outcome command(std::function<QString(TimerDBus&)> work, QString* error);
-    // The properties, read afresh where the window's thread is free.
-    Snapshot read();
+    // On the bus thread. Runs work on the window's thread after all work handed over
+    // before, without waiting for it; false when the queue is full.
+    bool post(std::function<void(TimerDBus&)> work);
+    // On the bus thread: the properties as last published, and the whole seconds left
+    // now as the hint rounds them (a running span counts on without the window's thread).
+    Snapshot snapshot() const;
+    uint remaining() const;
     // Answers message with error (none when empty), as a call's delayed reply.
     void answer(const QDBusMessage& message, Outcome outcome, const QString& error);
 
@@ -95,6 +115,7 @@ private slots:
 
 private:
     TimerDBus* timer_;
+    const Clock& clock_;
     const std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     QString connectionName_;
     int connections_ = 0;
@@ -114,10 +135,10 @@ class TimerAdaptor final : public QDBusAbstractAdaptor {
 public:
     explicit TimerAdaptor(BusLink* link) : QDBusAbstractAdaptor(link), link_(link) {}
 
-    uint remaining() const { return link_->read().remaining; }
-    QString state() const { return link_->read().state; }
-    qlonglong deadline() const { return link_->read().deadline; }
-    QStringList presets() const { return link_->read().presets; }
+    uint remaining() const { return link_->remaining(); }
+    QString state() const { return stateName(link_->snapshot().time.state); }
+    qlonglong deadline() const { return link_->snapshot().deadline; }
+    QStringList presets() const { return link_->snapshot().presets; }
 
 public slots:
     void Add(uint seconds, const QDBusMessage& message) {
@@ -209,12 +230,12 @@ void BusLink::lookAtBus() {
     attach();
 }
 
+void BusLink::keep(const std::function<void(Snapshot&)>& change) {
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    change(shared_->last);
+}
+
 void BusLink::announce(const QString& property, const QVariant& value) {
-    {
-        const std::lock_guard<std::mutex> lock(shared_->mutex);
-        if (property == QLatin1String("State")) shared_->last.state = value.toString();
-        if (property == QLatin1String("Deadline")) shared_->last.deadline = value.toLongLong();
-    }
     QMetaObject::invokeMethod(this, [this, property, value] {
         QDBusMessage signal = QDBusMessage::createSignal(
             busnames::objectPath(), QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -264,17 +285,25 @@ BusLink::Outcome BusLink::command(std::function<QString(TimerDBus&)> work, QStri
     return Outcome::Done;
 }
 
-Snapshot BusLink::read() {
-    TimerDBus* timer = timer_;
-    handOver(
-        [timer](Shared& shared) {
-            Snapshot now{timer->remaining(), timer->state(), timer->deadline(), timer->presets()};
-            const std::lock_guard<std::mutex> lock(shared.mutex);
-            shared.last = std::move(now);
-        },
-        std::make_shared<Job>());
+bool BusLink::post(std::function<void(TimerDBus&)> work) {
+    if (shared_->pending >= kQueueLimit) return false;
+    ++shared_->pending;
+    QMetaObject::invokeMethod(timer_, [timer = timer_, shared = shared_, work = std::move(work)] {
+        guarded([&] { work(*timer); });
+        --shared->pending;
+    });
+    return true;
+}
+
+Snapshot BusLink::snapshot() const {
     const std::lock_guard<std::mutex> lock(shared_->mutex);
     return shared_->last;
+}
+
+uint BusLink::remaining() const {
+    CountdownTime time = snapshot().time;
+    if (time.state == CountdownState::Active) time.left = time.end - clock_.now();
+    return static_cast<uint>(std::max(time.seconds(), 0));
 }
 
 void BusLink::answer(const QDBusMessage& message, Outcome outcome, const QString& error) {
@@ -296,17 +325,27 @@ TimerDBus::TimerDBus(TimerModel& model, const Actions& actions, QObject* parent)
       model_(model),
       actions_(actions),
       thread_(new QThread),
-      link_(new BusLink(this)) {
+      link_(new BusLink(this, model.clock())) {
+    link_->keep([this](Snapshot& now) {
+        now = {model_.time(), model_.deadline(), presets()};
+        announcedState_ = now.time.state;
+    });
     link_->moveToThread(thread_);
     thread_->setObjectName(QStringLiteral("timer bus"));
     thread_->start();
     connect(&model_, &TimerModel::timeChanged, this, [this](const CountdownTime& time) {
+        link_->keep([&time](Snapshot& now) { now.time = time; });
         if (time.state == announcedState_) return;
         announcedState_ = time.state;
         guarded([this] { announce(QStringLiteral("State"), state()); });
     });
     connect(&model_, &TimerModel::deadlineChanged, this, [this](qint64 deadline) {
+        link_->keep([deadline](Snapshot& now) { now.deadline = deadline; });
         guarded([this, deadline] { announce(QStringLiteral("Deadline"), deadline); });
+    });
+    connect(&actions_, &Actions::presetsReplaced, this, [this] {
+        guarded(
+            [this] { link_->keep([names = presets()](Snapshot& now) { now.presets = names; }); });
     });
 }
 
@@ -344,27 +383,14 @@ QDBusConnection TimerDBus::connection() {
     return QDBusConnection(connectionNow);
 }
 
-uint TimerDBus::remaining() const { return model_.remainingSeconds(); }
-
-QString TimerDBus::state() const {
-    switch (model_.state()) {
-        case CountdownState::Active:
-            return QStringLiteral("active");
-        case CountdownState::Alarm:
-            return QStringLiteral("alarm");
-        case CountdownState::Inactive:
-            break;
-    }
-    return QStringLiteral("inactive");
-}
-
-qint64 TimerDBus::deadline() const { return model_.deadline(); }
+QString TimerDBus::state() const { return stateName(model_.state()); }
 
 QString TimerDBus::add(uint seconds) {
-    if (seconds == 0) return {};
     if (!model_.fits(seconds)) {
         return tr("%1 seconds more would pass the longest span the timer holds").arg(seconds);
     }
+    dismissAlarm();
+    if (seconds == 0) return {};
     // What the Set/add commands do.
     guarded([this, seconds] { model_.addAndStart(seconds); });
     return {};
@@ -377,19 +403,53 @@ QStringList TimerDBus::presets() const {
 }
 
 QString TimerDBus::startPreset(const QString& name) {
+    // The same name typed on another keyboard or pasted may come composed or decomposed.
+    const QString wanted = name.normalized(QString::NormalizationForm_C);
     for (const Settings::Preset& p : model_.presets()) {
-        if (QString::fromStdString(p.name) != name) continue;
+        if (QString::fromStdString(p.name).normalized(QString::NormalizationForm_C) != wanted)
+            continue;
         // What the preset's menu command does.
         guarded([this, seconds = p.seconds] { model_.startPreset(seconds); });
         return {};
     }
-    return tr("There is no preset named \"%1\"").arg(name);
+    return tr("There is no preset named \"%1\"").arg(quoted(name));
 }
 
-// The menu's commands themselves: an unavailable one does nothing.
-void TimerDBus::start() { actions_.start->trigger(); }
-void TimerDBus::pause() { actions_.pause->trigger(); }
-void TimerDBus::reset() { actions_.reset->trigger(); }
+// The menu's commands themselves: an unavailable one does nothing but dismiss the alarm.
+void TimerDBus::start() {
+    dismissAlarm();
+    actions_.start->trigger();
+}
+void TimerDBus::pause() {
+    dismissAlarm();
+    actions_.pause->trigger();
+}
+void TimerDBus::reset() {
+    dismissAlarm();
+    actions_.reset->trigger();
+}
+
+QString TimerDBus::quoted(const QString& text) {
+    constexpr int kQuoted = 100;
+    if (text.size() <= kQuoted) return text;
+    // Not half a character: a pair of UTF-16 units stays whole or goes.
+    const int cut = text.at(kQuoted - 1).isHighSurrogate() ? kQuoted - 1 : kQuoted;
+    return text.left(cut) + QChar(0x2026);
+}
+
+void TimerDBus::dismissAlarm() {
+    guarded([this] { model_.dismissAlarm(); });
+}
+
+bool TimerDBus::post(QObject* host, const QDBusMessage& message,
+                     std::function<void(TimerDBus&)> work) {
+    auto* link = qobject_cast<BusLink*>(host);
+    if (!link) return false;
+    if (link->post(std::move(work))) return true;
+    message.setDelayedReply(true);
+    link->answer(message, BusLink::Outcome::Refused, {});
+    return false;
+}
 
 void TimerDBus::announce(const QString& property, const QVariant& value) {
     link_->announce(property, value);

@@ -12,6 +12,8 @@
 // within half a second, and as taken otherwise; past a bounded queue it is refused. After
 // the session bus goes away and comes back, the object and names are registered again.
 
+#include <functional>
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -21,6 +23,7 @@
 
 class Actions;
 class BusLink;
+class QDBusMessage;
 class QThread;
 class TimerModel;
 
@@ -35,12 +38,9 @@ public:
     // line of stderr and leaves the program as it is.
     bool registerOnSessionBus();
 
-    // What the properties read: whole seconds left as the hint rounds them, "inactive",
-    // "active" or "alarm", and when a running countdown ends (microseconds since the Unix
-    // epoch, 0 when none runs).
-    uint remaining() const;
+    // "inactive", "active" or "alarm" (the properties are read on the bus's thread from
+    // what the model last published: State, Deadline, the span, the presets' names).
     QString state() const;
-    qint64 deadline() const;
     // The presets' names in order.
     QStringList presets() const;
 
@@ -51,6 +51,18 @@ public:
     void reset();
     // Starts the preset of that name anew; an unknown name changes nothing.
     QString startPreset(const QString& name);
+    // Any command over the bus shows that the user has seen the alarm, even one that finds
+    // nothing to do in it (Start, Add(0)); a refused one changes nothing.
+    void dismissAlarm();
+
+    // For other interfaces on the timer's object (host): hands work to the window's thread
+    // behind the commands before it, without waiting for it, within the same bound. Past
+    // the bound the call is answered with the refusal here and false returned.
+    static bool post(QObject* host, const QDBusMessage& message,
+                     std::function<void(TimerDBus&)> work);
+
+    // An argument as an error repeats it: at most 100 characters, then an ellipsis.
+    static QString quoted(const QString& text);
 
     // The connection the timer is on now (its own, made anew after the bus came back);
     // not connected when there is none.

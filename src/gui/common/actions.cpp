@@ -17,6 +17,18 @@ QAction* makeAction(QObject* parent, const char* name, const QString& text,
     return action;
 }
 
+// A preset's name as a menu shows it as typed: its "&" is no shortcut, and a tab, line
+// break or other control character, which would split the label or show as nothing, is a
+// blank.
+QString shownName(QString name) {
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 }  // namespace
 
 Actions::Actions(QObject* parent)
@@ -61,9 +73,7 @@ void Actions::setPresets(const std::vector<Preset>& presets) {
     for (const Preset& preset : presets) {
         const QByteArray name = "presetAction" + QByteArray::number(presetActions_.size() + 1);
         QAction* action =
-            makeAction(this, name.constData(), presetText(preset.name, preset.seconds));
-        // A name's "&" is shown, not taken for a shortcut.
-        action->setText(action->text().replace(QLatin1Char('&'), QStringLiteral("&&")));
+            makeAction(this, name.constData(), presetText(shownName(preset.name), preset.seconds));
         const std::int32_t seconds = preset.seconds;
         connect(action, &QAction::triggered, this, [this, seconds] { emit presetChosen(seconds); });
         presetActions_.push_back(action);

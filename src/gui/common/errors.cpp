@@ -1,5 +1,8 @@
 #include "gui/common/errors.h"
 
+#include <cstdio>
+#include <utility>
+
 #include <QApplication>
 #include <QDebug>
 #include <QMessageBox>
@@ -12,6 +15,13 @@ ErrorReporter& reporter() {
     static ErrorReporter r = showErrorBox;
     return r;
 }
+
+ErrorReporter& noticeReporter() {
+    static ErrorReporter r = showNoticeBox;
+    return r;
+}
+
+bool settingsFailing = false;  // the last write to the settings failed, and was said
 
 }  // namespace
 
@@ -35,6 +45,38 @@ ErrorReporter setErrorReporter(ErrorReporter r) {
     ErrorReporter previous = std::move(reporter());
     reporter() = r ? std::move(r) : ErrorReporter(showErrorBox);
     return previous;
+}
+
+void showNoticeBox(const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), message,
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    // Nobody waits for it: one still open at the end goes with the application.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, box, [box] { delete box; });
+    box->show();
+}
+
+ErrorReporter setNoticeReporter(ErrorReporter r) {
+    ErrorReporter previous = std::move(noticeReporter());
+    noticeReporter() = r ? std::move(r) : ErrorReporter(showNoticeBox);
+    settingsFailing = false;  // the new one hears the next failure
+    return previous;
+}
+
+void settingsWritten() { settingsFailing = false; }
+
+void settingsNotWritten(const std::exception& error) {
+    try {
+        const QString message = errorText(error);
+        if (std::exchange(settingsFailing, true)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         message.toLocal8Bit().constData());
+        } else {
+            noticeReporter()(message);
+        }
+    } catch (...) {
+    }
 }
 
 void reportError(const std::exception& error) {

@@ -79,7 +79,7 @@ void CountdownRecorder::choiceChanged(bool on) {
     if (on) {
         record();
     } else {
-        settings_.saveCountdownRecord("");
+        guardedWrite([this] { settings_.saveCountdownRecord(""); });
     }
 }
 
@@ -90,7 +90,7 @@ void CountdownRecorder::record() {
     if (now.kind == CountdownRecord::Kind::Alarm && writtenKind_ == now.kind) return;
     const std::string text = encodeRecord(now);
     if (text == written_) return;
-    settings_.saveCountdownRecord(text);
+    if (!guardedWrite([&] { settings_.saveCountdownRecord(text); })) return;
     written_ = text;
     writtenKind_ = now.kind;
 }

@@ -25,18 +25,18 @@ void SettingsController::load() {
 void SettingsController::setAlarm(const AlarmChoices& alarm) {
     if (alarm == settings_.alarm()) return;
     settings_.setAlarm(alarm);
-    guarded([this] { settings_.save(); });
+    guardedWrite([this] { settings_.save(); });
 }
 
 void SettingsController::setSoundPath(std::string path) { settings_.setSoundPath(std::move(path)); }
 
 void SettingsController::storeSoundPath() {
-    guarded([this] { settings_.save(); });
+    guardedWrite([this] { settings_.save(); });
 }
 
 void SettingsController::setResume(bool on) {
     settings_.setResume(on);
-    guarded([this] { settings_.saveResume(); });
+    guardedWrite([this] { settings_.saveResume(); });
     emit resumeChanged(on);
 }
 
@@ -55,7 +55,7 @@ void SettingsController::editPresets(std::vector<Settings::Preset> presets) {
 void SettingsController::storePresets() {
     presetsEdited_ = false;
     emit presetsChanged();
-    guarded([this] { settings_.savePresets(); });
+    guardedWrite([this] { settings_.savePresets(); });
 }
 
 void SettingsController::setPresets(std::vector<Settings::Preset> presets) {

@@ -1,6 +1,7 @@
 #include "gui/model/timermodel.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -82,7 +83,9 @@ void TimerModel::resume(milliseconds left, milliseconds started, bool counting) 
 }
 
 void TimerModel::tick() {
-    if (countdown_.state() == CountdownState::Active) countdown_.tick();
+    if (countdown_.state() != CountdownState::Active) return;
+    countdown_.tick();
+    followWallClock();
 }
 
 template <typename Verb>
@@ -177,6 +180,17 @@ void TimerModel::updateDeadline() {
     }
     if (deadline == deadline_) return;
     deadline_ = deadline;
+    emit deadlineChanged(deadline_);
+}
+
+void TimerModel::followWallClock() {
+    // The countdown runs on the boot clock; the deadline names its end on the wall clock,
+    // which can be set (by hand, by NTP) or jump at a resume from suspend. A step of more
+    // than a second is told again; the drift between the reads of the two clocks is not.
+    if (time_.state != CountdownState::Active || deadline_ == 0) return;
+    const qint64 now = (clock_.wallNow() + (deadlineEnd_ - clock_.now())).count();
+    if (std::abs(now - deadline_) <= kWallClockStep) return;
+    deadline_ = now;
     emit deadlineChanged(deadline_);
 }
 

@@ -41,6 +41,8 @@ public:
 
     // The system's clock since boot.
     static const Clock& systemClock();
+    // The clock the countdown runs on; its now() may be read from any thread.
+    const Clock& clock() const { return clock_; }
 
     // Start-up: stopped with nothing set, then the command line's span (counted from
     // launched, when the program began).
@@ -118,6 +120,9 @@ private:
     void cancelRepeat();
     std::chrono::milliseconds alarmTimeout() const;
     void updateDeadline();
+    // While counting, on the tick: a step of the wall clock moves the deadline.
+    void followWallClock();
+    static constexpr qint64 kWallClockStep = 1'000'000;  // microseconds
 
     // The tick runs and the end timer waits while the countdown counts.
     void scheduleEnd();

@@ -220,9 +220,19 @@ std::unique_ptr<QDialog> AboutBox::buildDialog() const {
 }
 
 void AboutBox::exec() {
+    if (open_) {
+        open_->raise();
+        open_->activateWindow();
+        return;
+    }
     useAppIcon();
     const std::unique_ptr<QDialog> dialog = buildDialog();
     if (beforeExec) beforeExec(*dialog);
+    open_ = dialog.get();
+    struct Closed {
+        QDialog*& open;
+        ~Closed() { open = nullptr; }
+    } closed{open_};
     dialog->exec();
 }
 

@@ -25,6 +25,7 @@ public:
 
     // Builds the dialog, shows it modally and destroys it when it is closed. Throws
     // std::runtime_error, before anything is shown, when the picture cannot be loaded.
+    // Asked again while it is open (the tray, the bus), it raises the open one.
     void exec();
 
     // The dialog as exec shows it, built afresh and not yet shown.
@@ -50,4 +51,5 @@ public:
 
 private:
     std::string programPath_;
+    QDialog* open_ = nullptr;  // while exec shows it
 };

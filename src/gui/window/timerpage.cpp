@@ -250,7 +250,8 @@ void TimerPage::wheel(const Field& field, QWheelEvent* event) {
     if (wheelField_ != &field) wheelRest_ = 0;  // a part turned over another field
     wheelField_ = &field;
     const QPoint turn = event->angleDelta();
-    wheelRest_ += turn.y() != 0 ? turn.y() : turn.x();
+    // Up or away adds; sideways, right adds (Qt gives a turn to the left as a positive x).
+    wheelRest_ += turn.y() != 0 ? turn.y() : -turn.x();
     for (; wheelRest_ >= kNotch; wheelRest_ -= kNotch) emit nudged(field.seconds);
     for (; wheelRest_ <= -kNotch; wheelRest_ += kNotch) emit nudged(-field.seconds);
     event->accept();

@@ -1,13 +1,17 @@
 // The countdown written down by a running program and picked up by the next, with the real
 // settings store in a private folder.
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <sys/stat.h>
@@ -179,6 +183,60 @@ TEST_F(CountdownRecorderTest, ASecondCopyLeavesTheFirstOnesRecordAlone) {
     EXPECT_EQ(model().time().left, 540s);
     model().pause();
     EXPECT_EQ(Record().rfind("paused ", 0), 0u) << Record();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CountdownRecorderTest, ASettingsFileThatCannotBeWrittenIsSaidOnceUntilAWriteSucceeds) {
+    std::vector<std::string> notices;
+    const ErrorReporter previous =
+        setNoticeReporter([&](const QString& m) { notices.push_back(m.toStdString()); });
+    Launch();
+    Choice()->setChecked(true);
+    // A folder where the file was: every write fails, whoever runs the test.
+    const QString file = config.path() + QStringLiteral("/Kestum/quorle.conf");
+    const auto blocked = [&](bool on) {
+        ASSERT_TRUE(QFile::remove(file) || QDir().rmdir(file));
+        if (on) {
+            ASSERT_TRUE(QDir().mkdir(file));
+        }
+    };
+    blocked(true);
+    struct Step {
+        std::function<void()> command;
+        std::function<void()> then;
+        std::size_t notices;
+        int stderrLines;
+    } steps[] = {
+        {[&] { model().addAndStart(60); }, [] {}, 1, 0},
+        {[&] { model().pause(); }, [] {}, 1, 1},
+        {[&] { model().startCount(); }, [] {}, 1, 1},
+        // Writable again: the next change is written and ends the failure.
+        {[&] { model().pause(); }, [&] { blocked(false); }, 1, 0},
+        {[&] { model().startCount(); }, [&] { blocked(true); }, 2, 0},
+        {[&] { model().pause(); }, [&] { clock.Advance(5); }, 2, 1},
+    };
+    int i = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(i++);
+        step.then();
+        testing::internal::CaptureStderr();
+        step.command();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(notices.size(), step.notices);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), step.stderrLines) << said;
+        if (step.stderrLines) {
+            EXPECT_NE(said.find("\"countdown\""), std::string::npos) << said;
+        }
+    }
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices[0], "Failed to set data for value \"countdown\"");
+    blocked(false);
+    model().reset();
+    EXPECT_EQ(Record(), "stopped");
+    setNoticeReporter(previous);
 }
 
 }  // namespace

@@ -71,11 +71,15 @@ protected:
         setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
         previous_ =
             setErrorReporter([this](const QString& m) { errors.push_back(m.toStdString()); });
+        // A settings file that cannot be written is said without a modal box.
+        previousNotice_ =
+            setNoticeReporter([this](const QString& m) { errors.push_back(m.toStdString()); });
         exeName_ = QCoreApplication::applicationFilePath().toStdString();
     }
     void TearDown() override {
         Exit();
         setErrorReporter(previous_);
+        setNoticeReporter(previousNotice_);
         unsetenv("XDG_CONFIG_HOME");
     }
 
@@ -128,6 +132,7 @@ protected:
 
 private:
     ErrorReporter previous_;
+    ErrorReporter previousNotice_;
 };
 
 TEST_F(SettingsRunTest, AFirstStartShowsTheDefaultSoundAndCreatesNothing) {

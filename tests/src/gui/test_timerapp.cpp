@@ -990,6 +990,26 @@ TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(PresetsTest, ANameShowsAsTypedWithBlanksForTabsAndControlCharacters) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the presets are written here as the INI file; Windows keeps them in the "
+                    "registry (the editor's test covers that store)";
+#endif
+    Store(
+        "[Presets]\nsize=3\n1\\name=A&&B\n1\\seconds=60\n"
+        "2\\name=Tea\\tfor\\ntwo\\a\n2\\seconds=120\n"
+        "3\\name=\"Caf\xc3\xa9 \xe2\x80\xa8"
+        "au lait\"\n3\\seconds=180\n");
+    Init();
+    QStringList expected = kMenuWithoutPresets;
+    expected.insert(5, "A&&&&B (1 min)");
+    expected.insert(6, "Tea for two (2 min)");  // blanks around a name go when it is read
+    expected.insert(7, "Caf\u00e9  au lait (3 min)");
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), expected);
+    EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), expected);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PresetsTest, APresetStartsItsSpanAnewFromEveryState) {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "the presets are written here as the INI file; Windows keeps them in the "
@@ -1094,6 +1114,28 @@ TEST_F(MainWindowTest, TheWheelOverAFieldIsItsPlusAndMinus) {
             expected[column] = column == 0 ? "2" : "02";
             EXPECT_EQ(Digits(), expected);
         }
+    }
+}
+
+TEST_F(MainWindowTest, TheHorizontalWheelAddsToTheRightAndTakesAwayToTheLeft) {
+    // Qt gives a turn to the left as a positive x, as it gives a turn away as a positive y.
+    const auto sideways = [](QWidget* widget, int x) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(x, 0), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+    };
+    Init({"-m10"});
+    model().pause();
+    QWidget* minutes = Get<QWidget>("minutesDigits");
+    const struct {
+        int x;
+        const char* minutes;
+    } turns[] = {{-120, "11"}, {-240, "13"}, {120, "12"}, {360, "09"}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.x);
+        sideways(minutes, turn.x);
+        EXPECT_EQ(Digits()[2].toStdString(), turn.minutes);
     }
 }
 

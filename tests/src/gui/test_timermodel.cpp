@@ -167,6 +167,43 @@ TEST_F(TimerModelTest, TheDeadlineFollowsTheEndAndNotTheTicks) {
     EXPECT_EQ(model.deadline(), deadline - 60'000'000 + 100'000'000);
 }
 
+TEST_F(TimerModelTest, TheDeadlineFollowsASteppedWallClockOnTheNextTick) {
+    model.addAndStart(90);
+    const qint64 deadline = model.deadline();
+    recorder.take();
+    // Steps of the wall clock (set by hand, NTP, a resume from suspend), the countdown
+    // running on: what the next tick announces.
+    struct Step {
+        std::int64_t wallMilliseconds;
+        bool announced;
+    } steps[] = {{3'600'000, true}, {-7'200'000, true}, {900, false},
+                 {-900, false},     {1'001, true},      {0, false}};
+    std::int64_t offset = 0;
+    qint64 told = deadline;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.wallMilliseconds);
+        clock.wallOffset += milliseconds(step.wallMilliseconds);
+        offset += step.wallMilliseconds;
+        Tick(0.2);
+        std::vector<std::string> deadlines;
+        for (const std::string& e : recorder.take())
+            if (e.rfind("deadline", 0) == 0) deadlines.push_back(e);
+        if (step.announced) {
+            told = deadline + offset * 1000;
+            EXPECT_EQ(deadlines, std::vector<std::string>{"deadline " + std::to_string(told)});
+        } else {
+            EXPECT_TRUE(deadlines.empty());
+        }
+        EXPECT_EQ(model.deadline(), told);
+    }
+    EXPECT_EQ(model.remainingSeconds(), 89u);
+    // Paused or stopped, nothing ticks and the deadline is 0 whatever the wall clock does.
+    model.pause();
+    clock.wallOffset += std::chrono::hours(1);
+    model.tick();
+    EXPECT_EQ(model.deadline(), 0);
+}
+
 TEST_F(TimerModelTest, TheEndTimerIsDueAtTheEndAndTheTickRunsOnlyWhileCounting) {
     auto* tick = model.findChild<QTimer*>("tickTimer");
     auto* end = model.findChild<QTimer*>("endTimer");
