@@ -63,8 +63,9 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
     connectAlarm();
 }
 
-// An alarm kept or repeated lasts until the user shows having seen it: the message closed,
-// any of its actions, the window opened, or any command (each verb of the model dismisses).
+// An alarm kept or repeated lasts until the user shows having seen it: the message (or the
+// balloon) clicked or closed, any of its actions, the window opened, or any command (each
+// verb of the model dismisses).
 void TimerApp::connectAlarm() {
     connect(model_, &TimerModel::alarmRepeated, this, [this](std::chrono::milliseconds timeout) {
         // A balloon is gone by now; a notification is kept or is not to come again.
@@ -77,6 +78,10 @@ void TimerApp::connectAlarm() {
     });
     connect(model_, &TimerModel::alarmDismissed, notification_, &AlarmNotification::close);
     connect(notification_, &AlarmNotification::dismissed, model_, &TimerModel::dismissAlarm);
+    // Without a service the balloon is the message: a click on it or its close box is seen.
+    connect(tray_, &TrayIcon::messageDismissed, this, [this] {
+        if (alarmInBalloon_) model_->dismissAlarm();
+    });
     window_->installEventFilter(this);
 }
 

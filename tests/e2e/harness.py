@@ -306,6 +306,16 @@ class DesktopSession:
             argv += ["--name", name]
         return self.run(argv).stdout.split()
 
+    def popups(self, pid, but=()):
+        """Ids of pid's windows that show and bypass the window manager (a balloon, a menu,
+        a tool-tip; an XEmbed tray's icon too), but for those in but."""
+        found = []
+        for wid in self.visible_windows(pid):
+            info = self.run(["xwininfo", "-id", wid]).stdout if wid not in but else ""
+            if "Override Redirect State: yes" in info and "IsViewable" in info:
+                found.append(wid)
+        return found
+
     def window_exists(self, wid):
         return self.run(["xwininfo", "-id", wid]).returncode == 0
 

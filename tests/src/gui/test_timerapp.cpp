@@ -418,6 +418,20 @@ TEST_F(MainWindowTest, WithoutANotificationServiceTheBalloonComesWithEachPlay) {
     EXPECT_EQ(balloonTimeout, 0);
 }
 
+TEST_F(MainWindowTest, AClickOnTheBalloonDismissesTheAlarmItShows) {
+    Init();
+    settings.setAlarm({true, 5});
+    ToAlarm();
+    ASSERT_EQ(balloons.size(), 1u);  // no notification service here: the balloon shows it
+    EXPECT_TRUE(model().alarmWaiting());
+    emit Get<QSystemTrayIcon>("trayIcon")->messageClicked();
+    EXPECT_FALSE(model().alarmWaiting());
+    EXPECT_FALSE(Get<QTimer>("repeatTimer")->isActive());
+    clock.Advance(5);
+    model().repeatAlarm();
+    EXPECT_EQ(balloons.size(), 1u);
+}
+
 TEST_F(MainWindowTest, OpeningTheWindowDismissesTheAlarm) {
     const struct {
         const char* name;
