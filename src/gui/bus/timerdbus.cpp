@@ -380,7 +380,7 @@ QString TimerDBus::startPreset(const QString& name) {
     for (const Settings::Preset& p : model_.presets()) {
         if (QString::fromStdString(p.name) != name) continue;
         // What the preset's menu command does.
-        guarded([this, seconds = p.seconds] { model_.startPreset(seconds); });
+        guarded([this, seconds = p.seconds, &name] { model_.startPreset(seconds, name); });
         return {};
     }
     return tr("There is no preset named \"%1\"").arg(name);

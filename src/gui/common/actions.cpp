@@ -64,8 +64,8 @@ void Actions::setPresets(const std::vector<Preset>& presets) {
             makeAction(this, name.constData(), presetText(preset.name, preset.seconds));
         // A name's "&" is shown, not taken for a shortcut.
         action->setText(action->text().replace(QLatin1Char('&'), QStringLiteral("&&")));
-        const std::int32_t seconds = preset.seconds;
-        connect(action, &QAction::triggered, this, [this, seconds] { emit presetChosen(seconds); });
+        connect(action, &QAction::triggered, this,
+                [this, preset] { emit presetChosen(preset.seconds, preset.name); });
         presetActions_.push_back(action);
     }
     emit presetsReplaced();

@@ -43,7 +43,7 @@ public:
 
 signals:
     // A preset's command was chosen.
-    void presetChosen(std::int32_t seconds);
+    void presetChosen(std::int32_t seconds, const QString& name);
     // The presets' commands were replaced; the menus take the new ones.
     void presetsReplaced();
 

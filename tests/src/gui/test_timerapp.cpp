@@ -70,7 +70,8 @@ protected:
     }
     void connect() {
         QObject::connect(&shell->tray(), &TrayIcon::messageShown,
-                         [this](const QString&, const QString& text, int timeout) {
+                         [this](const QString& title, const QString& text, int timeout) {
+                             balloonTitles.push_back(title);
                              balloons.push_back(text);
                              balloonTimeout = timeout;
                          });
@@ -118,6 +119,7 @@ protected:
     std::vector<std::string> errors;
     std::vector<QUrl> opened;
     std::vector<QString> balloons;
+    std::vector<QString> balloonTitles;
     ErrorReporter previousReporter;
 };
 
@@ -1028,6 +1030,53 @@ TEST_F(PresetsTest, APresetStartsItsSpanAnewFromEveryState) {
     Get<QAction>("resetAction")->trigger();
     tea->trigger();  // stopped
     EXPECT_DOUBLE_EQ(LeftSeconds(), 180);
+}
+
+TEST_F(PresetsTest, TheAlarmOfAPresetNamesItUntilAnotherSpanIsStarted) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the presets are written here as the INI file; Windows keeps them in the "
+                    "registry (the editor's test covers that store)";
+#endif
+    Store("[Presets]\nsize=1\n1\\name=Tea\n1\\seconds=180\n");
+    Init();
+    const auto tea = [&] { Get<QAction>("presetAction1")->trigger(); };
+    const auto command = [&](const char* name) {
+        return [&, name] { Get<QAction>(name)->trigger(); };
+    };
+    const auto ring = [&] {
+        Tick(LeftSeconds() + 0.2);
+        ASSERT_EQ(model().state(), CountdownState::Alarm);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> steps;  // from a reset timer to the alarm
+        bool named;
+    } cases[] = {
+        {"a preset", {tea}, true},
+        {"paused and started again", {tea, command("pauseAction"), command("startAction")}, true},
+        {"+ and - while it counts", {tea, [&] { model().nudge(60); }}, true},
+        {"restarted after its alarm", {tea, ring, [&] { model().restart(); }}, true},
+        {"snoozed after its alarm", {tea, ring, [&] { model().snooze(); }}, true},
+        {"Set/add while it counts", {tea, command("add1MinuteAction")}, false},
+        {"Set/add alone", {command("add1MinuteAction")}, false},
+        {"Set/add after its alarm", {tea, ring, command("add1MinuteAction")}, false},
+        {"+ in its alarm", {tea, ring, [&] { model().nudge(60); }, command("startAction")}, false},
+        {"reset and Set/add", {tea, command("resetAction"), command("add1MinuteAction")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Get<QAction>("resetAction")->trigger();
+        for (const auto& step : c.steps) step();
+        balloons.clear();
+        balloonTitles.clear();
+        ring();
+        EXPECT_EQ(model().presetName(), c.named ? "Tea" : "");
+        // No notification service here: the balloon carries the message.
+        ASSERT_EQ(balloons.size(), 1u);
+        EXPECT_EQ(balloonTitles[0], c.named ? "Time is up!" : productName());
+        EXPECT_EQ(balloons[0], c.named ? "Tea" : "Time is up!");
+        EXPECT_EQ(Hint(), "ALARM! Time is up!");
+    }
 }
 
 TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
