@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -221,12 +222,13 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     EXPECT_EQ(menu,
               (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min", "Set/add 1 hour",
                            "-", "Pause", "Start", "-", "About...", "Contents...", "-", "E&xit"}));
-    // One set of actions serves the menus, the buttons and the window; each of the two menus
-    // (the tray's and the window's) adds only its four separators and its own menu action.
+    // One set of actions (eleven, with the window's "Save as preset...") serves the menus,
+    // the buttons and the window; each of the two menus (the tray's and the window's) adds
+    // only its four separators and its own menu action.
     EXPECT_EQ(shell->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
                   form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
                   shell->trayMenu()->findChildren<QAction*>().size(),
-              10 + 2 * 5);
+              11 + 2 * 5);
     EXPECT_EQ(Get<QAction>("quitAction")->statusTip(), "Exit|Quits the application");
     EXPECT_EQ(Get<QAction>("add10MinutesAction")->statusTip(),
               "Set/add 10 minutes to current timer");
@@ -904,9 +906,13 @@ TEST_F(MainWindowTest, TheWindowsContextMenuHoldsTheTrayMenusActions) {
     Init();
     form->show();
     auto* menu = Get<QMenu>("windowMenu");
-    EXPECT_EQ(menu->actions().size(), Get<QMenu>("trayMenu")->actions().size());
-    for (int i = 0; i < menu->actions().size(); ++i) {
-        QAction* mine = menu->actions()[i];
+    // The same, and "Save as preset..." after the presets.
+    QList<QAction*> mines = menu->actions();
+    EXPECT_EQ(mines.indexOf(Get<QAction>("savePresetAction")), 5);
+    mines.removeOne(Get<QAction>("savePresetAction"));
+    EXPECT_EQ(mines.size(), Get<QMenu>("trayMenu")->actions().size());
+    for (int i = 0; i < mines.size(); ++i) {
+        QAction* mine = mines[i];
         QAction* tray = Get<QMenu>("trayMenu")->actions()[i];
         EXPECT_TRUE(mine == tray || (mine->isSeparator() && tray->isSeparator())) << i;
     }
@@ -991,7 +997,9 @@ TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
 #endif
     Init();
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), kMenuWithoutPresets);
-    EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), kMenuWithoutPresets);
+    QStringList window = kMenuWithoutPresets;
+    window.insert(5, "Save as preset...");
+    EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), window);
 
     Store(
         "[Presets]\nsize=4\n1\\name=Tea\n1\\seconds=180\n2\\name=Broken\n2\\seconds=x\n"
@@ -1002,6 +1010,7 @@ TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
     expected.insert(6, "Fish && chips (1 h 30 min)");
     expected.insert(7, "Day (1 d 1 h 1 min 1 s)");
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), expected);
+    expected.insert(8, "Save as preset...");
     EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), expected);
     EXPECT_TRUE(errors.empty());
 }
@@ -1077,6 +1086,59 @@ TEST_F(PresetsTest, TheAlarmOfAPresetNamesItUntilAnotherSpanIsStarted) {
         EXPECT_EQ(balloons[0], c.named ? "Tea" : "Time is up!");
         EXPECT_EQ(Hint(), "ALARM! Time is up!");
     }
+}
+
+TEST_F(PresetsTest, SaveAsPresetKeepsTheDigitsSpanUnderATypedName) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the presets are written here as the INI file; Windows keeps them in the "
+                    "registry (the editor's test covers that store)";
+#endif
+    Init();
+    form->show();
+    auto* save = Get<QAction>("savePresetAction");
+    EXPECT_FALSE(save->isEnabled());  // nothing set
+    EXPECT_EQ(Get<QToolButton>("savePresetButton")->defaultAction(), save);
+    QTest::mouseClick(Get<QAbstractButton>("minutesPlusButton"), Qt::LeftButton);
+    QTest::mouseClick(Get<QAbstractButton>("secondsPlusButton"), Qt::LeftButton);
+    ASSERT_EQ(Digits(), (QStringList{"0", "00", "01", "01"}));
+    EXPECT_TRUE(save->isEnabled());
+
+    // What the dialog shows and does once open: typed name, then Save or Cancel (false).
+    struct Answer {
+        QString name;
+        bool save;
+        bool saveAvailable;
+    };
+    const auto answer = [&](const Answer& a) {
+        QString span;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            span = FindChild<QLabel>(*dialog, "savePresetSpan")->text();
+            QTest::keyClicks(FindChild<QLineEdit>(*dialog, "savePresetNameEdit"), a.name);
+            auto* box = FindChild<QDialogButtonBox>(*dialog, "savePresetButtons");
+            QPushButton* button = box->button(QDialogButtonBox::Save);
+            EXPECT_EQ(button->isEnabled(), a.saveAvailable) << a.name.toStdString();
+            if (!a.save || !a.saveAvailable) button = box->button(QDialogButtonBox::Cancel);
+            button->click();
+        });
+        save->trigger();
+        return span;
+    };
+    EXPECT_EQ(answer({"  Tea  ", true, true}), "1 min 1 s");
+    EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"Tea", 61}}));
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu"))[5], "Tea (1 min 1 s)");
+    answer({"Egg", false, true});  // Cancel
+    answer({"   ", true, false});  // no name
+    EXPECT_EQ(Stored().size(), 1u);
+    const QString longName(45, QLatin1Char('x'));
+    answer({longName, true, true});
+    EXPECT_EQ(Stored().back(), (Settings::Preset{std::string(40, 'x'), 61}));
+    // The presets full: nothing more is stored.
+    while (Stored().size() < Settings::kMaxPresets) answer({"More", true, true});
+    answer({"One too many", true, false});
+    EXPECT_EQ(Stored().size(), Settings::kMaxPresets);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
