@@ -14,11 +14,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -900,6 +902,32 @@ TEST_F(NoTrayTest, ATrayThatComesGetsOneIconAndOneThatGoesBringsTheWindowBack) {
     shell->trayChanged(true);
     shell->trayChanged(true);
     EXPECT_EQ(TrayIcons(), 1);
+}
+
+TEST_F(MainWindowTest, TheHelpPageNamesEveryMenuEntryAndSetupChoice) {
+    const QByteArray source = qgetenv("QUORLE_SOURCE_DIR");
+    if (source.isEmpty()) GTEST_SKIP() << "QUORLE_SOURCE_DIR names the sources (ctest sets it)";
+    QFile file(QString::fromLocal8Bit(source) + "/html/welcome.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = page.toPlainText().simplified();
+
+    // The texts as the program shows them: the window's menu (the tray's and "Save as
+    // preset..."), and each button, box and caption on the Setup page itself.
+    Init();
+    form->show();
+    QStringList shown;
+    for (const QAction* a : Get<QMenu>("windowMenu")->actions())
+        if (!a->isSeparator()) shown << a->text().remove(QLatin1Char('&'));
+    auto* setup = Get<QWidget>("setupPage");
+    for (const auto* b : setup->findChildren<QAbstractButton*>())
+        if (b->window() == form) shown << b->text();
+    for (const auto* l : setup->findChildren<QLabel*>())
+        if (l->window() == form) shown << l->text();
+    shown.removeIf([](const QString& t) { return !t.contains(QRegularExpression("\\w")); });
+    EXPECT_GE(shown.size(), 17);
+    for (const QString& t : shown) EXPECT_TRUE(text.contains(t)) << t.toStdString();
 }
 
 TEST_F(MainWindowTest, TheWindowsContextMenuHoldsTheTrayMenusActions) {
