@@ -67,7 +67,8 @@ class AlarmBalloonTest(unittest.TestCase):
                     tray="xembed", pulse=True, accessibility=(way == "close box")) as session:
                 proc = self.start(session)
                 icon = session.tray_icon_window(proc.pid, timeout=15)
-                self.assertTrue(wait_for(lambda: balloons(session, proc.pid, icon), 20), "no balloon")
+                self.assertTrue(wait_for(lambda: balloons(session, proc.pid, icon), 20),
+                                "no balloon")
                 first = balloons(session, proc.pid, icon)[0]
                 shown = time.monotonic()
                 # Kept until dismissed, and left alone: the repeat shows a new one.
