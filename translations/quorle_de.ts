@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>Beenden|Beendet das Programm</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>Als Vorgabe speichern …</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -362,6 +366,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>Laufenden Countdown beim Start von %1 fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>Als Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>Es gibt bereits %1 Vorgaben: Entfernen Sie zuerst eine auf der Seite „Einrichtung“.</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Geben Sie der Vorgabe einen Namen.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>Salir|Cierra el programa</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>Guardar como preajuste…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -362,6 +366,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>Continuar la cuenta atrás en curso al iniciar %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>Guardar como preajuste</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>Ya hay %1 preajustes: quite primero uno en la página Configuración.</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Dé un nombre al preajuste.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>Quitter|Quitte l’application</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>Enregistrer comme préréglage…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -362,6 +366,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>Reprendre un décompte en cours au démarrage de %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>Enregistrer comme préréglage</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>Il y a déjà %1 préréglages : supprimez-en d’abord un dans la page Configuration.</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Donnez un nom au préréglage.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>Esci|Chiude il programma</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>Salva come preimpostazione…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -362,6 +366,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>Riprendi il conto alla rovescia all&apos;avvio di %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>Salva come preimpostazione</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>Ci sono già %1 preimpostazioni: rimuovine prima una nella pagina Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Dai un nome alla preimpostazione.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>終了|アプリケーションを終了します</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>プリセットとして保存...</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -358,6 +362,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>%1 の起動時に実行中のカウントダウンを再開する</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>プリセットとして保存</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>プリセットはすでに %1 個あります。先に「設定」ページで 1 つ削除してください。</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>プリセットに名前を付けてください。</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>Afsluiten|Sluit het programma af</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>Opslaan als voorinstelling…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -362,6 +366,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>Lopend aftellen hervatten als %1 start</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>Opslaan als voorinstelling</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>Er zijn al %1 voorinstellingen: verwijder er eerst een op de pagina Instellingen.</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Geef de voorinstelling een naam.</translation>
     </message>
 </context>
 <context>

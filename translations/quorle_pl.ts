@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>Zakończ|Zamyka program</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>Zapisz ten czas…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -366,6 +370,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>Wznów trwające odliczanie przy uruchomieniu %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>Zapisz ten czas</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>Zapisanych czasów jest już %1: najpierw usuń jeden na stronie Ustawienia.</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Nadaj nazwę temu czasowi.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>Sair|Fecha o programa</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>Salvar como predefinição…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -362,6 +366,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>Retomar a contagem em andamento quando o %1 iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>Salvar como predefinição</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>Já existem %1 predefinições: remova uma na página Configuração primeiro.</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Dê um nome à predefinição.</translation>
     </message>
 </context>
 <context>

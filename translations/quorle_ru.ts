@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>Выход|Завершает работу программы</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>Сохранить как заготовку…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -366,6 +370,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>Продолжать идущий отсчёт при запуске %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>Сохранить как заготовку</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>Заготовок уже %1: сначала удалите одну на странице «Настройка».</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>Дайте заготовке название.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Exit|Quits the application</source>
         <translation>退出|退出本程序</translation>
     </message>
+    <message>
+        <source>Save as preset...</source>
+        <translation>另存为预设...</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -358,6 +362,29 @@
     <message>
         <source>Resume a running countdown when %1 starts</source>
         <translation>启动 %1 时继续进行中的倒计时</translation>
+    </message>
+</context>
+<context>
+    <name>SavePresetDialog</name>
+    <message>
+        <source>Save as preset</source>
+        <translation>另存为预设</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>There are %1 presets already: remove one on the Setup page first.</source>
+        <translation>已有 %1 个预设：请先在“设置”页删除一个。</translation>
+    </message>
+    <message>
+        <source>Give the preset a name.</source>
+        <translation>请为预设命名。</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ public:
         QString iconName;      // the launcher's icon name
         QString desktopEntry;  // the launcher's name without ".desktop"
         QString summary;
-        QString body;
+        QString body;  // plain text, escaped where the service reads markup
         int timeoutMs = -1;
         // Kept until the user acts: critical urgency and resident, so that the service
         // neither lets it expire nor drops it when an action is taken.

@@ -52,7 +52,7 @@ public:
     quint64 notify(const Message& message) override {
         const quint64 number = ++sentCount_;
         if (message.actions.isEmpty()) {
-            send(number, message, false);
+            send(number, message, {});
             return number;
         }
         // The capabilities are asked without waiting too, so that a hung service never
@@ -65,8 +65,7 @@ public:
                 [this, number, message](QDBusPendingCallWatcher* w) {
                     const QDBusPendingReply<QStringList> reply = *w;
                     w->deleteLater();
-                    send(number, message,
-                         reply.isValid() && reply.value().contains(QStringLiteral("actions")));
+                    send(number, message, reply.isValid() ? reply.value() : QStringList());
                 });
         return number;
     }
@@ -84,11 +83,16 @@ private:
                                               QString::fromLatin1(kInterface), name);
     }
 
-    void send(quint64 number, const Message& message, bool withActions) {
+    void send(quint64 number, const Message& message, const QStringList& capabilities) {
         QStringList actions;
-        if (withActions) {
+        if (capabilities.contains(QStringLiteral("actions"))) {
             for (const Action& a : message.actions) actions << a.key << a.label;
         }
+        // The body is plain text (a preset's name may hold "&" or "<"); a service that reads
+        // markup there is given it escaped.
+        const QString body = capabilities.contains(QStringLiteral("body-markup"))
+                                 ? message.body.toHtmlEscaped()
+                                 : message.body;
         QVariantMap hints;
         if (!message.desktopEntry.isEmpty())
             hints.insert(QStringLiteral("desktop-entry"), message.desktopEntry);
@@ -97,8 +101,8 @@ private:
             hints.insert(QStringLiteral("resident"), true);
         }
         QDBusMessage call = method(QStringLiteral("Notify"));
-        call << message.appName << message.replacesId << message.iconName << message.summary
-             << message.body << actions << hints << message.timeoutMs;
+        call << message.appName << message.replacesId << message.iconName << message.summary << body
+             << actions << hints << message.timeoutMs;
         auto* watcher = new QDBusPendingCallWatcher(
             QDBusConnection::sessionBus().asyncCall(call, kNotifyTimeoutMs), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,

@@ -72,8 +72,9 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
     connectAlarm();
 }
 
-// An alarm kept or repeated lasts until the user shows having seen it: the message closed,
-// any of its actions, the window opened, or any command (each verb of the model dismisses).
+// An alarm kept or repeated lasts until the user shows having seen it: the message (or the
+// balloon) clicked or closed, any of its actions, the window opened, or any command (each
+// verb of the model dismisses).
 void TimerApp::connectAlarm() {
     connect(model_, &TimerModel::alarmRepeated, this, [this](std::chrono::milliseconds timeout) {
         // A balloon is gone by now; a notification is kept or is not to come again.
@@ -86,6 +87,10 @@ void TimerApp::connectAlarm() {
     });
     connect(model_, &TimerModel::alarmDismissed, notification_, &AlarmNotification::close);
     connect(notification_, &AlarmNotification::dismissed, model_, &TimerModel::dismissAlarm);
+    // Without a service the balloon is the message: a click on it or its close box is seen.
+    connect(tray_, &TrayIcon::messageDismissed, this, [this] {
+        if (alarmInBalloon_) model_->dismissAlarm();
+    });
     window_->installEventFilter(this);
 }
 
@@ -114,9 +119,10 @@ void TimerApp::connectActions() {
     on(actions_->add1Minute, [this] { model_->addAndStart(60); });
     on(actions_->add10Minutes, [this] { model_->addAndStart(600); });
     on(actions_->add1Hour, [this] { model_->addAndStart(3600); });
-    connect(actions_, &Actions::presetChosen, this, [this](std::int32_t seconds) {
-        guarded([this, seconds] { model_->startPreset(seconds); });
-    });
+    connect(actions_, &Actions::presetChosen, this,
+            [this](std::int32_t seconds, const QString& name) {
+                guarded([this, seconds, &name] { model_->startPreset(seconds, name); });
+            });
     on(actions_->start, [this] { model_->startCount(); });
     on(actions_->pause, [this] { model_->pause(); });
     on(actions_->reset, [this] { model_->reset(); });
@@ -166,11 +172,15 @@ void TimerApp::showAlarmMessage(std::chrono::milliseconds timeout) {
     // The sound waits for the service's answer: without one, the balloon shows first.
     alarmTimeout_ = timeout;
     model_->holdSound();
-    notification_->send(timeout);
+    notification_->send(timeout, model_->presetName());
 }
 
 void TimerApp::showBalloon(std::chrono::milliseconds timeout) {
-    tray_->showMessage(productName(), tr("Time is up!"), static_cast<int>(timeout.count()));
+    // As the notification: a preset's alarm is titled "Time is up!" and names the preset.
+    const QString& preset = model_->presetName();
+    tray_->showMessage(preset.isEmpty() ? productName() : tr("Time is up!"),
+                       preset.isEmpty() ? tr("Time is up!") : preset,
+                       static_cast<int>(timeout.count()));
 }
 
 void TimerApp::trayClicked() {

@@ -36,14 +36,15 @@ class DesktopSession:
         """tray: "xembed" (trayer, icons are X windows), "statusnotifier" (the D-Bus
         watcher of statusnotifier.py, icons are items on the session bus; with ":FAULT" one
         that shows nothing) or "none" (no notification area at all, as on stock GNOME).
-        notifications: None (no notification service), "actions" or "plain" (the stand-in
-        of notifications.py, with or without the actions capability), either followed by
-        ":FAULT" for a service that answers Notify so (notifications.py); self.notifications
-        then reads what it was sent.
+        notifications: None (no notification service), "actions", "plain" or "markup" (the
+        stand-in of notifications.py, with or without the actions capability, or with
+        actions and markup in the body), any followed by ":FAULT" for a service that answers
+        Notify so (notifications.py); self.notifications then reads what it was sent.
         services: a data folder (PREFIX/share) whose dbus-1/services the bus starts programs
         from, in place of the system's; they run with the session's environment."""
         assert tray.split(":")[0] in self.TRAYS + ("none",), tray
-        assert (notifications or "actions").split(":")[0] in ("actions", "plain"), notifications
+        assert (notifications or "actions").split(":")[0] in ("actions", "plain", "markup"), \
+            notifications
         self.notifications_kind = notifications
         self.notifications = None
         self.services = services
@@ -126,6 +127,8 @@ class DesktopSession:
                 argv.append("--fault=" + fault)
             if kind == "plain":
                 argv.append("--no-actions")
+            if kind == "markup":
+                argv.append("--markup")
             service = self._spawn("notifications", argv)
             self.notifications = NotificationLog(env["DBUS_SESSION_BUS_ADDRESS"], log_path)
             self._wait(self.notifications.ready, "the notification service", proc=service)
@@ -305,6 +308,16 @@ class DesktopSession:
         if name is not None:
             argv += ["--name", name]
         return self.run(argv).stdout.split()
+
+    def popups(self, pid, but=()):
+        """Ids of pid's windows that show and bypass the window manager (a balloon, a menu,
+        a tool-tip; an XEmbed tray's icon too), but for those in but."""
+        found = []
+        for wid in self.visible_windows(pid):
+            info = self.run(["xwininfo", "-id", wid]).stdout if wid not in but else ""
+            if "Override Redirect State: yes" in info and "IsViewable" in info:
+                found.append(wid)
+        return found
 
     def window_exists(self, wid):
         return self.run(["xwininfo", "-id", wid]).returncode == 0

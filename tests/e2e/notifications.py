@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A stand-in for the desktop's notification service on a private session bus.
 
-As a program (notifications.py LOG [--no-actions] [--fault=FAULT]) it owns
+As a program (notifications.py LOG [--no-actions] [--markup] [--fault=FAULT]) it owns
 org.freedesktop.Notifications,
-answers GetCapabilities ("body", and "actions" unless told otherwise), GetServerInformation
+answers GetCapabilities ("body", "actions" unless told otherwise, "body-markup" if told so),
+GetServerInformation
 and CloseNotification, and records each Notify and CloseNotification as one JSON line in
 LOG. A test makes it send ActionInvoked, as a desktop does when the user clicks, through
 InvokeAction on its own control interface, and NotificationClosed through CloseByUser.
@@ -62,12 +63,13 @@ def hint_types(hints):
 
 
 class Service:
-    def __init__(self, connection, log, actions, fault=None):
+    def __init__(self, connection, log, actions, fault=None, markup=False):
         self.connection = connection
         self.fault = fault
         self.unanswered = []  # kept, so that nothing answers them
         self.log = log
-        self.capabilities = ["body"] + (["actions"] if actions else [])
+        self.capabilities = (["body"] + (["actions"] if actions else [])
+                             + (["body-markup"] if markup else []))
         self.next_id = 1
         for info in Gio.DBusNodeInfo.new_for_xml(XML).interfaces:
             connection.register_object(PATH, info, self.on_call, None, None)
@@ -168,7 +170,9 @@ class NotificationLog:
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:
-        sys.exit("usage: notifications.py LOG [--no-actions] [--fault=FAULT]")
+        sys.exit("usage: notifications.py LOG [--no-actions] [--markup] [--fault=FAULT]")
     actions = "--no-actions" not in sys.argv[2:]
+    markup = "--markup" in sys.argv[2:]
     fault = next((a.split("=", 1)[1] for a in sys.argv[2:] if a.startswith("--fault=")), None)
-    privatebus.serve(NAME, lambda connection: Service(connection, sys.argv[1], actions, fault))
+    privatebus.serve(NAME, lambda connection: Service(connection, sys.argv[1], actions, fault,
+                                                      markup))

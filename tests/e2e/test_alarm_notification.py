@@ -306,6 +306,31 @@ class AlarmNotificationTest(unittest.TestCase):
             self.assertEqual(timer.get("Presets"), ["Tea", "Pizza"])
             self.assertIsNone(proc.poll())
 
+    def test_a_presets_alarm_names_it(self):
+        name = "Fish & <b>chips</b>"
+        # The name is plain text: escaped for a service that reads markup in the body.
+        for kind, body in (("actions", name), ("markup", "Fish &amp; &lt;b&gt;chips&lt;/b&gt;")):
+            with self.subTest(kind=kind), DesktopSession(
+                    tray="statusnotifier", notifications=kind) as session:
+                conf = os.path.join(session.env["HOME"], ".config", "Kestum", "quorle.conf")
+                os.makedirs(os.path.dirname(conf), exist_ok=True)
+                with open(conf, "w") as f:
+                    f.write("[Presets]\nsize=1\n1\\name=%s\n1\\seconds=1\n" % name)
+                proc, _ = self.start(session)
+                timer = TimerBus(session)
+                wait_for(lambda: session._bus_name_owned(NAME), 15)
+                # Started from the preset: "Time is up!" over its name.
+                timer.call("StartPreset", "(s)", (name,))
+                first = session.notifications.wait_for(1)[0]
+                self.assertEqual((first["app"], first["summary"], first["body"]),
+                                 ("Pendly", "Time is up!", body))
+                timer.wait_state("alarm")
+                # Any other start rings as before.
+                timer.call("Add", "(u)", (1,))
+                second = session.notifications.wait_for(2)[1]
+                self.assertEqual((second["summary"], second["body"]), ("Pendly", "Time is up!"))
+                self.assertIsNone(proc.poll())
+
     def test_two_instances(self):
         with DesktopSession(tray="xembed") as session:
             first, _ = self.start(session)

@@ -409,7 +409,7 @@ QString TimerDBus::startPreset(const QString& name) {
         if (QString::fromStdString(p.name).normalized(QString::NormalizationForm_C) != wanted)
             continue;
         // What the preset's menu command does.
-        guarded([this, seconds = p.seconds] { model_.startPreset(seconds); });
+        guarded([this, seconds = p.seconds, &name] { model_.startPreset(seconds, name); });
         return {};
     }
     return tr("There is no preset named \"%1\"").arg(quoted(name));

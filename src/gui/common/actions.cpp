@@ -45,15 +45,21 @@ Actions::Actions(QObject* parent)
       reset(makeAction(this, "resetAction", tr("Reset"), tr("Reset timer"))),
       about(makeAction(this, "aboutAction", tr("About..."))),
       contents(makeAction(this, "contentsAction", tr("Contents..."))),
-      quit(makeAction(this, "quitAction", tr("E&xit"), tr("Exit|Quits the application"))) {}
+      quit(makeAction(this, "quitAction", tr("E&xit"), tr("Exit|Quits the application"))),
+      savePreset(makeAction(this, "savePresetAction", tr("Save as preset..."))) {}
 
-QMenu* Actions::createMenu(QWidget* parent) const {
+QMenu* Actions::createMenu(QWidget* parent, bool withSavePreset) const {
     auto* menu = new QMenu(parent);
     menu->addAction(setup);
     menu->addSeparator();
     menu->addActions({add1Minute, add10Minutes, add1Hour});
-    // The presets go before this separator; deleting an action takes it out of every menu.
+    // The presets go before this separator (or "Save as preset..." above it); deleting an
+    // action takes it out of every menu.
     QAction* afterPresets = menu->addSeparator();
+    if (withSavePreset) {
+        menu->insertAction(afterPresets, savePreset);
+        afterPresets = savePreset;
+    }
     const auto addPresets = [this, menu, afterPresets] {
         for (QAction* action : presetActions_) menu->insertAction(afterPresets, action);
     };
@@ -74,8 +80,8 @@ void Actions::setPresets(const std::vector<Preset>& presets) {
         const QByteArray name = "presetAction" + QByteArray::number(presetActions_.size() + 1);
         QAction* action =
             makeAction(this, name.constData(), presetText(shownName(preset.name), preset.seconds));
-        const std::int32_t seconds = preset.seconds;
-        connect(action, &QAction::triggered, this, [this, seconds] { emit presetChosen(seconds); });
+        connect(action, &QAction::triggered, this,
+                [this, preset] { emit presetChosen(preset.seconds, preset.name); });
         presetActions_.push_back(action);
     }
     emit presetsReplaced();

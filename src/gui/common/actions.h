@@ -28,10 +28,13 @@ public:
     QAction* about;
     QAction* contents;
     QAction* quit;
+    // Keeps the span the window shows as a preset; the window answers it.
+    QAction* savePreset;
 
     // The tray's menu: Setup..., the three Set/add and the presets after them, Pause and
-    // Start, About... and Contents..., E&xit, in groups. It follows setPresets.
-    QMenu* createMenu(QWidget* parent) const;
+    // Start, About... and Contents..., E&xit, in groups. It follows setPresets. With
+    // withSavePreset (the window's menu) "Save as preset..." follows the presets.
+    QMenu* createMenu(QWidget* parent, bool withSavePreset = false) const;
 
     struct Preset {
         QString name;
@@ -43,7 +46,7 @@ public:
 
 signals:
     // A preset's command was chosen.
-    void presetChosen(std::int32_t seconds);
+    void presetChosen(std::int32_t seconds, const QString& name);
     // The presets' commands were replaced; the menus take the new ones.
     void presetsReplaced();
 

@@ -49,11 +49,13 @@ TimerModel::~TimerModel() = default;
 
 void TimerModel::start(const std::vector<std::string>& arguments,
                        std::optional<milliseconds> launched) {
+    presetName_.clear();
     countdown_.clear();
     countdown_.startFromCommandLine(arguments, launched);
 }
 
 void TimerModel::addAndStart(double seconds) {
+    presetName_.clear();
     command([&] { countdown_.addAndStart(seconds); });
 }
 void TimerModel::startCount() {
@@ -63,22 +65,30 @@ void TimerModel::pause() {
     command([&] { countdown_.pause(); });
 }
 void TimerModel::reset() {
+    presetName_.clear();
     command([&] { countdown_.reset(); });
 }
 void TimerModel::restart() {
     command([&] { countdown_.restart(); });
 }
-void TimerModel::snooze() { addAndStart(kSnoozeSeconds); }
-void TimerModel::startPreset(std::int32_t seconds) {
+// What snoozed rings again: the preset's name stays.
+void TimerModel::snooze() {
+    command([&] { countdown_.addAndStart(kSnoozeSeconds); });
+}
+void TimerModel::startPreset(std::int32_t seconds, const QString& name) {
+    presetName_ = name;
     command([&] {
         countdown_.reset();
         countdown_.addAndStart(seconds);
     });
 }
 void TimerModel::nudge(double seconds) {
+    // In the alarm + and - set a new span in place of the one that ran out.
+    if (countdown_.state() == CountdownState::Alarm) presetName_.clear();
     command([&] { countdown_.nudge(seconds); });
 }
 void TimerModel::resume(milliseconds left, milliseconds started, bool counting) {
+    presetName_.clear();
     countdown_.resume(left, started, counting);
 }
 

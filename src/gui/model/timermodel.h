@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QString>
 
 #include "core/countdown.h"
 #include "core/settings.h"
@@ -57,8 +58,13 @@ public:
     void restart();
     void snooze();
     void nudge(double seconds);
-    // A preset: its span anew, counting (reset, add, start).
-    void startPreset(std::int32_t seconds);
+    // A preset: its span anew, counting (reset, add, start). Its name, if given, is what
+    // the alarm says rang.
+    void startPreset(std::int32_t seconds, const QString& name = {});
+    // The name of the preset the countdown was started from: kept through Pause, Start,
+    // Restart, Snooze and + and - while a span is set; empty after any other start
+    // (Set/add, the command line, a resumed countdown) and after Reset.
+    const QString& presetName() const { return presetName_; }
     // The presets as loaded or last edited, for startPreset.
     const std::vector<Settings::Preset>& presets() const { return settings_.presets(); }
     // Picks up a countdown from an earlier run (Countdown::resume).
@@ -152,4 +158,5 @@ private:
     bool repeatDue_ = false;                   // repeatTimer_ was set and has not been handled
     std::chrono::milliseconds alarmBegan_{0};  // on clock_
     std::chrono::milliseconds alarmTimeout_{0};
+    QString presetName_;
 };

@@ -48,7 +48,7 @@ AlarmNotification::AlarmNotification(std::unique_ptr<DesktopNotifications> servi
 
 AlarmNotification::~AlarmNotification() = default;
 
-void AlarmNotification::send(std::chrono::milliseconds timeout) {
+void AlarmNotification::send(std::chrono::milliseconds timeout, const QString& presetName) {
     if (!service_->available()) {
         emit answered(false);
         return;
@@ -57,8 +57,8 @@ void AlarmNotification::send(std::chrono::milliseconds timeout) {
     message.appName = productName();
     message.iconName = appId_;
     message.desktopEntry = appId_;
-    message.summary = message.appName;
-    message.body = tr("Time is up!");
+    message.summary = presetName.isEmpty() ? message.appName : tr("Time is up!");
+    message.body = presetName.isEmpty() ? tr("Time is up!") : presetName;
     message.timeoutMs = static_cast<int>(timeout.count());
     message.kept = timeout.count() == 0;
     message.actions = {{kDefault, tr("Open")},

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QString>
 
 class DesktopNotifications;
 class QTimer;
@@ -27,8 +28,10 @@ public:
     // Sends the alarm's message; answered tells, once, whether the service took it within
     // the answer bound: false when no service runs, it errors or it is slower, and the
     // caller shows the message another way. A late answer still makes the message's
-    // actions work. A timeout of 0 keeps it until dismissed.
-    void send(std::chrono::milliseconds timeout);
+    // actions work. A timeout of 0 keeps it until dismissed. The alarm of a preset says
+    // "Time is up!" as its title and the preset's name as its text; any other is titled
+    // with the program's name and says "Time is up!".
+    void send(std::chrono::milliseconds timeout, const QString& presetName = {});
     // Takes the latest message away (the alarm was dismissed elsewhere).
     void close();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
 #include <QStyleHints>
@@ -51,6 +52,7 @@ QSystemTrayIcon* TrayIcon::createIcon() {
                     emit doubleClicked();
                 }
             });
+    connect(icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::messageDismissed);
     return icon;
 }
 
@@ -104,5 +106,14 @@ void TrayIcon::drawStopwatch(int iconSize, double secondsLeft, QRgb dial) {
 
 void TrayIcon::showMessage(const QString& title, const QString& text, int timeoutMs) {
     if (icon_) icon_->showMessage(title, text, QSystemTrayIcon::Information, timeoutMs);
+    // On an XEmbed tray Qt draws the balloon itself, and its close box only closes it: a
+    // press on that box is the user's answer as much as a click on the text. Elsewhere the
+    // desktop draws it and no such widget exists.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->inherits("QBalloonTip")) continue;
+        if (auto* box = window->findChild<QAbstractButton*>())
+            connect(box, &QAbstractButton::clicked, this, &TrayIcon::messageDismissed,
+                    Qt::UniqueConnection);
+    }
     emit messageShown(title, text, timeoutMs);
 }

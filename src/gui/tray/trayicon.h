@@ -38,6 +38,7 @@ public:
     // Draws the stopwatch at iconSize logical pixels (the screen's own pixels on a dense
     // screen) and hands it to the tray when it differs from what the tray shows.
     void drawStopwatch(int iconSize, double secondsLeft, QRgb dial);
+    // The balloon; its click or its close box tells messageDismissed.
     void showMessage(const QString& title, const QString& text, int timeoutMs);
 
     // The picture last drawn, and how often the tray was handed a new picture or hint.
@@ -53,6 +54,8 @@ signals:
     void clicked();
     void doubleClicked();
     void messageShown(const QString& title, const QString& text, int timeoutMs);
+    // The user clicked the balloon or its close box (not: it timed out).
+    void messageDismissed();
 
 private:
     QSystemTrayIcon* createIcon();

@@ -27,6 +27,7 @@
 #include "gui/window/filenameedit.h"
 #include "gui/window/preseteditor.h"
 #include "gui/window/resumecheckbox.h"
+#include "gui/window/savepresetdialog.h"
 #include "gui/window/settingsfield.h"
 #include "gui/window/setuppage.h"
 #include "gui/window/timerpage.h"
@@ -38,7 +39,7 @@ MainWindow::MainWindow(TimerModel& model, const Actions& actions, SettingsContro
       actions_(actions),
       controller_(controller),
       player_(player),
-      windowMenu_(actions.createMenu(this)) {
+      windowMenu_(actions.createMenu(this, true)) {
     setObjectName(QStringLiteral("mainWindow"));
     programFile = controller.settings().programFile();
     QFont windowFont(QStringLiteral("Tahoma"));
@@ -50,12 +51,16 @@ MainWindow::MainWindow(TimerModel& model, const Actions& actions, SettingsContro
 
     connect(&model_, &TimerModel::timeRefreshed, this, [this](const CountdownTime& time) {
         if (timerPage_) timerPage_->showTime(time);
+        actions_.savePreset->setEnabled(time.seconds() > 0);
         // Five refreshes a second, one new second: the caption changes only with a new one.
         const Hint hint = hintOf(time);
         if (hint == hint_) return;
         hint_ = hint;
         updateCaption();
     });
+    actions_.savePreset->setEnabled(model_.time().seconds() > 0);
+    connect(actions_.savePreset, &QAction::triggered, this,
+            [this] { guarded([this] { savePreset(); }); });
     // No balloon can show without a tray: the window asks for attention instead.
     connect(&model_, &TimerModel::alarmRaised, this, [this] {
         if (!trayAvailable_) QApplication::alert(this);
@@ -194,6 +199,14 @@ void MainWindow::putAway() {
     } else {
         setWindowState(windowState() | Qt::WindowMinimized);
     }
+}
+
+// The span the digits show, under a name to type.
+void MainWindow::savePreset() {
+    const std::int32_t seconds = model_.time().seconds();
+    if (seconds <= 0) return;
+    SavePresetDialog dialog(controller_, seconds, this);
+    dialog.exec();
 }
 
 void MainWindow::setTrayAvailable(bool available) {

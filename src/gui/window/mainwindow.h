@@ -57,6 +57,7 @@ protected:
 
 private:
     void onWindowStateChanged();
+    void savePreset();
     void putAway();
     void updateCaption();
 

@@ -180,6 +180,13 @@ TimerPage::TimerPage(const Actions& actions, QWidget* parent) : QWidget(parent) 
         commands->addWidget(button);
     }
     commands->addStretch();
+    // The span set here kept for later, at the far end from the commands.
+    auto* save = new QToolButton(this);
+    save->setObjectName(QStringLiteral("savePresetButton"));
+    save->installEventFilter(noToolTips);
+    save->setAutoRaise(true);
+    save->setDefaultAction(actions.savePreset);
+    commands->addWidget(save);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(grid);

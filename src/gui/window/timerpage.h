@@ -1,7 +1,7 @@
 #pragma once
 
 // The window's Timer page: big digits for days, hours, minutes and seconds, a + and a -
-// button under each, and Start, Pause and Reset.
+// button under each, Start, Pause and Reset, and "Save as preset...".
 
 #include <array>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -13,11 +14,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -70,7 +73,8 @@ protected:
     }
     void connect() {
         QObject::connect(&shell->tray(), &TrayIcon::messageShown,
-                         [this](const QString&, const QString& text, int timeout) {
+                         [this](const QString& title, const QString& text, int timeout) {
+                             balloonTitles.push_back(title);
                              balloons.push_back(text);
                              balloonTimeout = timeout;
                          });
@@ -118,6 +122,7 @@ protected:
     std::vector<std::string> errors;
     std::vector<QUrl> opened;
     std::vector<QString> balloons;
+    std::vector<QString> balloonTitles;
     ErrorReporter previousReporter;
 };
 
@@ -219,12 +224,13 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     EXPECT_EQ(menu,
               (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min", "Set/add 1 hour",
                            "-", "Pause", "Start", "-", "About...", "Contents...", "-", "E&xit"}));
-    // One set of actions serves the menus, the buttons and the window; each of the two menus
-    // (the tray's and the window's) adds only its four separators and its own menu action.
+    // One set of actions (eleven, with the window's "Save as preset...") serves the menus,
+    // the buttons and the window; each of the two menus (the tray's and the window's) adds
+    // only its four separators and its own menu action.
     EXPECT_EQ(shell->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
                   form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
                   shell->trayMenu()->findChildren<QAction*>().size(),
-              10 + 2 * 5);
+              11 + 2 * 5);
     EXPECT_EQ(Get<QAction>("quitAction")->statusTip(), "Exit|Quits the application");
     EXPECT_EQ(Get<QAction>("add10MinutesAction")->statusTip(),
               "Set/add 10 minutes to current timer");
@@ -416,6 +422,20 @@ TEST_F(MainWindowTest, WithoutANotificationServiceTheBalloonComesWithEachPlay) {
     model().repeatAlarm();
     EXPECT_EQ(balloons.size(), 2u);
     EXPECT_EQ(balloonTimeout, 0);
+}
+
+TEST_F(MainWindowTest, AClickOnTheBalloonDismissesTheAlarmItShows) {
+    Init();
+    settings.setAlarm({true, 5});
+    ToAlarm();
+    ASSERT_EQ(balloons.size(), 1u);  // no notification service here: the balloon shows it
+    EXPECT_TRUE(model().alarmWaiting());
+    emit Get<QSystemTrayIcon>("trayIcon")->messageClicked();
+    EXPECT_FALSE(model().alarmWaiting());
+    EXPECT_FALSE(Get<QTimer>("repeatTimer")->isActive());
+    clock.Advance(5);
+    model().repeatAlarm();
+    EXPECT_EQ(balloons.size(), 1u);
 }
 
 TEST_F(MainWindowTest, OpeningTheWindowDismissesTheAlarm) {
@@ -884,13 +904,43 @@ TEST_F(NoTrayTest, ATrayThatComesGetsOneIconAndOneThatGoesBringsTheWindowBack) {
     EXPECT_EQ(TrayIcons(), 1);
 }
 
+TEST_F(MainWindowTest, TheHelpPageNamesEveryMenuEntryAndSetupChoice) {
+    const QByteArray source = qgetenv("QUORLE_SOURCE_DIR");
+    if (source.isEmpty()) GTEST_SKIP() << "QUORLE_SOURCE_DIR names the sources (ctest sets it)";
+    QFile file(QString::fromLocal8Bit(source) + "/html/welcome.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = page.toPlainText().simplified();
+
+    // The texts as the program shows them: the window's menu (the tray's and "Save as
+    // preset..."), and each button, box and caption on the Setup page itself.
+    Init();
+    form->show();
+    QStringList shown;
+    for (const QAction* a : Get<QMenu>("windowMenu")->actions())
+        if (!a->isSeparator()) shown << a->text().remove(QLatin1Char('&'));
+    auto* setup = Get<QWidget>("setupPage");
+    for (const auto* b : setup->findChildren<QAbstractButton*>())
+        if (b->window() == form) shown << b->text();
+    for (const auto* l : setup->findChildren<QLabel*>())
+        if (l->window() == form) shown << l->text();
+    shown.removeIf([](const QString& t) { return !t.contains(QRegularExpression("\\w")); });
+    EXPECT_GE(shown.size(), 17);
+    for (const QString& t : shown) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+}
+
 TEST_F(MainWindowTest, TheWindowsContextMenuHoldsTheTrayMenusActions) {
     Init();
     form->show();
     auto* menu = Get<QMenu>("windowMenu");
-    EXPECT_EQ(menu->actions().size(), Get<QMenu>("trayMenu")->actions().size());
-    for (int i = 0; i < menu->actions().size(); ++i) {
-        QAction* mine = menu->actions()[i];
+    // The same, and "Save as preset..." after the presets.
+    QList<QAction*> mines = menu->actions();
+    EXPECT_EQ(mines.indexOf(Get<QAction>("savePresetAction")), 5);
+    mines.removeOne(Get<QAction>("savePresetAction"));
+    EXPECT_EQ(mines.size(), Get<QMenu>("trayMenu")->actions().size());
+    for (int i = 0; i < mines.size(); ++i) {
+        QAction* mine = mines[i];
         QAction* tray = Get<QMenu>("trayMenu")->actions()[i];
         EXPECT_TRUE(mine == tray || (mine->isSeparator() && tray->isSeparator())) << i;
     }
@@ -975,7 +1025,9 @@ TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
 #endif
     Init();
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), kMenuWithoutPresets);
-    EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), kMenuWithoutPresets);
+    QStringList window = kMenuWithoutPresets;
+    window.insert(5, "Save as preset...");
+    EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), window);
 
     Store(
         "[Presets]\nsize=4\n1\\name=Tea\n1\\seconds=180\n2\\name=Broken\n2\\seconds=x\n"
@@ -986,6 +1038,7 @@ TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
     expected.insert(6, "Fish && chips (1 h 30 min)");
     expected.insert(7, "Day (1 d 1 h 1 min 1 s)");
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), expected);
+    expected.insert(8, "Save as preset...");
     EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), expected);
     EXPECT_TRUE(errors.empty());
 }
@@ -1006,6 +1059,7 @@ TEST_F(PresetsTest, ANameShowsAsTypedWithBlanksForTabsAndControlCharacters) {
     expected.insert(6, "Tea for two (2 min)");  // blanks around a name go when it is read
     expected.insert(7, "Caf\u00e9  au lait (3 min)");
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), expected);
+    expected.insert(8, "Save as preset...");
     EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), expected);
     EXPECT_TRUE(errors.empty());
 }
@@ -1034,6 +1088,106 @@ TEST_F(PresetsTest, APresetStartsItsSpanAnewFromEveryState) {
     Get<QAction>("resetAction")->trigger();
     tea->trigger();  // stopped
     EXPECT_DOUBLE_EQ(LeftSeconds(), 180);
+}
+
+TEST_F(PresetsTest, TheAlarmOfAPresetNamesItUntilAnotherSpanIsStarted) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the presets are written here as the INI file; Windows keeps them in the "
+                    "registry (the editor's test covers that store)";
+#endif
+    Store("[Presets]\nsize=1\n1\\name=Tea\n1\\seconds=180\n");
+    Init();
+    const auto tea = [&] { Get<QAction>("presetAction1")->trigger(); };
+    const auto command = [&](const char* name) {
+        return [&, name] { Get<QAction>(name)->trigger(); };
+    };
+    const auto ring = [&] {
+        Tick(LeftSeconds() + 0.2);
+        ASSERT_EQ(model().state(), CountdownState::Alarm);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> steps;  // from a reset timer to the alarm
+        bool named;
+    } cases[] = {
+        {"a preset", {tea}, true},
+        {"paused and started again", {tea, command("pauseAction"), command("startAction")}, true},
+        {"+ and - while it counts", {tea, [&] { model().nudge(60); }}, true},
+        {"restarted after its alarm", {tea, ring, [&] { model().restart(); }}, true},
+        {"snoozed after its alarm", {tea, ring, [&] { model().snooze(); }}, true},
+        {"Set/add while it counts", {tea, command("add1MinuteAction")}, false},
+        {"Set/add alone", {command("add1MinuteAction")}, false},
+        {"Set/add after its alarm", {tea, ring, command("add1MinuteAction")}, false},
+        {"+ in its alarm", {tea, ring, [&] { model().nudge(60); }, command("startAction")}, false},
+        {"reset and Set/add", {tea, command("resetAction"), command("add1MinuteAction")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Get<QAction>("resetAction")->trigger();
+        for (const auto& step : c.steps) step();
+        balloons.clear();
+        balloonTitles.clear();
+        ring();
+        EXPECT_EQ(model().presetName(), c.named ? "Tea" : "");
+        // No notification service here: the balloon carries the message.
+        ASSERT_EQ(balloons.size(), 1u);
+        EXPECT_EQ(balloonTitles[0], c.named ? "Time is up!" : productName());
+        EXPECT_EQ(balloons[0], c.named ? "Tea" : "Time is up!");
+        EXPECT_EQ(Hint(), "ALARM! Time is up!");
+    }
+}
+
+TEST_F(PresetsTest, SaveAsPresetKeepsTheDigitsSpanUnderATypedName) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the presets are written here as the INI file; Windows keeps them in the "
+                    "registry (the editor's test covers that store)";
+#endif
+    Init();
+    form->show();
+    auto* save = Get<QAction>("savePresetAction");
+    EXPECT_FALSE(save->isEnabled());  // nothing set
+    EXPECT_EQ(Get<QToolButton>("savePresetButton")->defaultAction(), save);
+    QTest::mouseClick(Get<QAbstractButton>("minutesPlusButton"), Qt::LeftButton);
+    QTest::mouseClick(Get<QAbstractButton>("secondsPlusButton"), Qt::LeftButton);
+    ASSERT_EQ(Digits(), (QStringList{"0", "00", "01", "01"}));
+    EXPECT_TRUE(save->isEnabled());
+
+    // What the dialog shows and does once open: typed name, then Save or Cancel (false).
+    struct Answer {
+        QString name;
+        bool save;
+        bool saveAvailable;
+    };
+    const auto answer = [&](const Answer& a) {
+        QString span;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            span = FindChild<QLabel>(*dialog, "savePresetSpan")->text();
+            QTest::keyClicks(FindChild<QLineEdit>(*dialog, "savePresetNameEdit"), a.name);
+            auto* box = FindChild<QDialogButtonBox>(*dialog, "savePresetButtons");
+            QPushButton* button = box->button(QDialogButtonBox::Save);
+            EXPECT_EQ(button->isEnabled(), a.saveAvailable) << a.name.toStdString();
+            if (!a.save || !a.saveAvailable) button = box->button(QDialogButtonBox::Cancel);
+            button->click();
+        });
+        save->trigger();
+        return span;
+    };
+    EXPECT_EQ(answer({"  Tea  ", true, true}), "1 min 1 s");
+    EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"Tea", 61}}));
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu"))[5], "Tea (1 min 1 s)");
+    answer({"Egg", false, true});  // Cancel
+    answer({"   ", true, false});  // no name
+    EXPECT_EQ(Stored().size(), 1u);
+    const QString longName(45, QLatin1Char('x'));
+    answer({longName, true, true});
+    EXPECT_EQ(Stored().back(), (Settings::Preset{std::string(40, 'x'), 61}));
+    // The presets full: nothing more is stored.
+    while (Stored().size() < Settings::kMaxPresets) answer({"More", true, true});
+    answer({"One too many", true, false});
+    EXPECT_EQ(Stored().size(), Settings::kMaxPresets);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
