@@ -15,15 +15,15 @@ from test_window_and_menu import menu_rows  # noqa: E402
 BIN = os.environ["QUORLE_BIN"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", "/tmp")
 CAPTION = "Kestum quorle Setup"
-# The tray menu's nine entries while counting: only Start is greyed.
-ENABLED = [True, True, True, True, True, False, True, True, True]
+# The tray menu's ten entries while counting: only Start is greyed.
+ENABLED = [True, True, True, True, True, True, False, True, True, True]
 
 
 def menu_entries(session, menu, name):
-    """Whether each text row of the menu is enabled, once all nine are painted."""
+    """Whether each text row of the menu is enabled, once all ten are painted."""
     shot = os.path.join(ARTIFACTS, name)
     rows = wait_for(lambda: [e for _, e in menu_rows(session.screenshot(shot), menu)]
-                    if len(menu_rows(session.screenshot(shot), menu)) == 9 else None, 15, 0.2)
+                    if len(menu_rows(session.screenshot(shot), menu)) == 10 else None, 15, 0.2)
     return rows
 
 

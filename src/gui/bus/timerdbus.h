@@ -51,6 +51,8 @@ public:
     void reset();
     // Starts the preset of that name anew; an unknown name changes nothing.
     QString startPreset(const QString& name);
+    // Reads text as the typed time does and starts it anew; why not when it does not read.
+    QString startText(const QString& text);
 
     // The connection the timer is on now (its own, made anew after the bus came back);
     // not connected when there is none.

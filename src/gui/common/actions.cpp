@@ -28,6 +28,8 @@ Actions::Actions(QObject* parent)
                               tr("Set/add 10 minutes to current timer"))),
       add1Hour(makeAction(this, "add1HourAction", tr("Set/add 1 hour"),
                           tr("Set/add 1 hour to current timer"))),
+      setTime(makeAction(this, "setTimeAction", tr("Set time..."),
+                         tr("Type a time and start the timer with it"))),
       pause(makeAction(this, "pauseAction", tr("Pause"), tr("Pause timer"))),
       start(makeAction(this, "startAction", tr("Start"), tr("Start timer"))),
       reset(makeAction(this, "resetAction", tr("Reset"), tr("Reset timer"))),
@@ -39,11 +41,11 @@ QMenu* Actions::createMenu(QWidget* parent) const {
     auto* menu = new QMenu(parent);
     menu->addAction(setup);
     menu->addSeparator();
-    menu->addActions({add1Minute, add10Minutes, add1Hour});
-    // The presets go before this separator; deleting an action takes it out of every menu.
-    QAction* afterPresets = menu->addSeparator();
-    const auto addPresets = [this, menu, afterPresets] {
-        for (QAction* action : presetActions_) menu->insertAction(afterPresets, action);
+    menu->addActions({add1Minute, add10Minutes, add1Hour, setTime});
+    menu->addSeparator();
+    // The presets go before Set time...; deleting an action takes it out of every menu.
+    const auto addPresets = [this, menu] {
+        for (QAction* action : presetActions_) menu->insertAction(setTime, action);
     };
     addPresets();
     connect(this, &Actions::presetsReplaced, menu, addPresets);

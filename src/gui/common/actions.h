@@ -22,6 +22,7 @@ public:
     QAction* add1Minute;
     QAction* add10Minutes;
     QAction* add1Hour;
+    QAction* setTime;  // a time of one's own, typed
     QAction* pause;
     QAction* start;
     QAction* reset;
@@ -29,8 +30,8 @@ public:
     QAction* contents;
     QAction* quit;
 
-    // The tray's menu: Setup..., the three Set/add and the presets after them, Pause and
-    // Start, About... and Contents..., E&xit, in groups. It follows setPresets.
+    // The tray's menu: Setup..., the three Set/add, the presets and Set time... after them,
+    // Pause and Start, About... and Contents..., E&xit, in groups. It follows setPresets.
     QMenu* createMenu(QWidget* parent) const;
 
     struct Preset {
