@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>Als Vorgabe speichern …</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>Zeit eingeben …</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>Eine Zeit eingeben und den Timer damit starten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -198,6 +206,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>T Tag Tage Tg | Std Stunde Stunden | Min Minute Minuten | s Sek Sekunde Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -296,30 +309,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>Geben Sie eine Dauer ein, etwa 3m, 1h30m oder 25:00.</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>Mit Einheit: 5m oder 5s, oder als Uhrzeit wie 5:00.</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>Minuten und Sekunden nach einem Doppelpunkt gehen bis 59.</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>Die Dauer muss länger als null sein.</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>Das ist länger, als der Timer fassen kann.</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>Keine Dauer: schreiben Sie 3m, 1h30m, 90s, 25:00 oder 1:30:00.</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
@@ -434,6 +423,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>Geben Sie eine Zeit ein, etwa 4:30, 25 (Minuten) oder %1.</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>Eine Zeit kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>„%1“: nur ganze Zahlen, etwa %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>„%1“ braucht eine Einheit, etwa %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>„%1“ ist keine Zeiteinheit; schreiben Sie etwa %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>„%1“: jede Einheit einmal, von der größten abwärts, etwa %2.</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>Schreiben Sie eine Uhrzeitform wie 4:30 oder 1:30:00, mit zwei Ziffern nach jedem Doppelpunkt.</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>Eine Uhrzeitform hat höchstens Stunden, Minuten und Sekunden, wie 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Minuten und Sekunden nach einem Doppelpunkt gehen bis 59.</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>Die Zeit muss länger als null sein.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>Das ist länger, als der Timer fassen kann (höchstens %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>„%1“ lässt sich nicht als Zeit lesen; schreiben Sie etwa 4:30, 25 oder %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -492,6 +532,25 @@ Beispiele:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>Zeit eingeben – %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 oder %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -511,6 +570,10 @@ Beispiele:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>Zu viele Befehle warten auf den Timer; bitte später noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>„%1“ lässt sich nicht als Zeit lesen: %2</translation>
     </message>
 </context>
 <context>

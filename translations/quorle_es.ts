@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>Guardar como preajuste…</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>Fijar tiempo…</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>Escribir un tiempo e iniciar el temporizador con él</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -198,6 +206,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>d día días dia dias | h hora horas | min minuto minutos | s seg segundo segundos</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -296,30 +309,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>Escriba una duración, como 3m, 1h30m o 25:00.</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>Indique la unidad: 5m o 5s, o en formato de reloj, como 5:00.</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>Tras los dos puntos, minutos y segundos llegan hasta 59.</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>La duración tiene que ser mayor que cero.</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>Es más de lo que admite el temporizador.</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>No es una duración: escriba 3m, 1h30m, 90s, 25:00 o 1:30:00.</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>Añadir</translation>
@@ -434,6 +423,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>Escriba un tiempo, como 4:30, 25 (minutos) o %1.</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>Un tiempo no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>«%1»: solo números enteros, como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>«%1» necesita una unidad, como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>«%1» no es una unidad de tiempo; escriba por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>«%1»: cada unidad una vez, de la mayor a la menor, como %2.</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>Escriba la forma de reloj como 4:30 o 1:30:00, con dos cifras tras cada dos puntos.</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>La forma de reloj tiene como mucho horas, minutos y segundos, como 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Tras los dos puntos, minutos y segundos llegan hasta 59.</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>El tiempo debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>Es más de lo que admite el temporizador (como máximo %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>«%1» no se entiende como tiempo; escriba por ejemplo 4:30, 25 o %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -492,6 +532,25 @@ Ejemplos:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>Fijar tiempo - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 o %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tiempo:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -511,6 +570,10 @@ Ejemplos:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>Hay demasiadas órdenes esperando al temporizador; inténtelo más tarde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>«%1» no se entiende como tiempo: %2</translation>
     </message>
 </context>
 <context>

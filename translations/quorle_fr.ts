@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>Enregistrer comme préréglage…</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>Régler le temps…</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>Saisir un temps et lancer le minuteur avec</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -198,6 +206,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>j jour jours | h heure heures | min mn minute minutes | s sec seconde secondes</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -296,30 +309,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>Saisissez une durée comme 3m, 1h30m ou 25:00.</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>Précisez l’unité : 5m ou 5s, ou une heure comme 5:00.</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>Après deux-points, minutes et secondes vont jusqu’à 59.</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>La durée doit être supérieure à zéro.</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>C’est plus long que ce que le minuteur peut contenir.</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>Durée illisible : écrivez 3m, 1h30m, 90s, 25:00 ou 1:30:00.</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>Ajouter</translation>
@@ -434,6 +423,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>Saisissez un temps, par exemple 4:30, 25 (minutes) ou %1.</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>Un temps ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>« %1 » : nombres entiers uniquement, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>« %1 » a besoin d’une unité, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>« %1 » n’est pas une unité de temps ; écrivez par exemple %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>« %1 » : chaque unité une seule fois, de la plus grande à la plus petite, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>Écrivez la forme horaire comme 4:30 ou 1:30:00, avec deux chiffres après chaque deux-points.</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>La forme horaire a au plus heures, minutes et secondes, comme 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Après deux-points, minutes et secondes vont jusqu’à 59.</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>Le temps doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>C’est plus long que ce que le minuteur peut compter (%1 au plus).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>« %1 » ne se lit pas comme un temps ; écrivez par exemple 4:30, 25 ou %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -492,6 +532,25 @@ Exemples&#xa0;:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>Régler le temps - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 ou %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Temps :</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -511,6 +570,10 @@ Exemples&#xa0;:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>Trop de commandes attendent le minuteur ; réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>« %1 » ne se lit pas comme un temps : %2</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>Salva come preimpostazione…</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>Imposta tempo…</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>Digitare un tempo e avviare il timer con esso</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -198,6 +206,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>g gg giorno giorni | h ora ore | min minuto minuti | s sec secondo secondi</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -296,30 +309,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>Scrivi una durata, come 3m, 1h30m o 25:00.</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>Indica l&apos;unità: 5m o 5s, oppure un orario come 5:00.</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>Dopo i due punti, minuti e secondi arrivano al massimo a 59.</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>La durata deve essere maggiore di zero.</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>È più di quanto il timer possa contenere.</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>Non è una durata: scrivi 3m, 1h30m, 90s, 25:00 o 1:30:00.</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
@@ -434,6 +423,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>Digitare un tempo, ad esempio 4:30, 25 (minuti) o %1.</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>Un tempo non può essere negativo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>«%1»: solo numeri interi, ad esempio %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>«%1» richiede un’unità, ad esempio %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>«%1» non è un’unità di tempo; scrivere ad esempio %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>«%1»: ogni unità una sola volta, dalla più grande alla più piccola, ad esempio %2.</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>Scrivere la forma orologio come 4:30 o 1:30:00, con due cifre dopo ogni due punti.</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>La forma orologio ha al massimo ore, minuti e secondi, come 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Dopo i due punti, minuti e secondi arrivano al massimo a 59.</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>Il tempo deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>È più lungo di quanto il timer possa contenere (al massimo %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>«%1» non si legge come un tempo; scrivere ad esempio 4:30, 25 o %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -492,6 +532,25 @@ Esempi:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>Imposta tempo - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 o %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -511,6 +570,10 @@ Esempi:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>Troppi comandi in attesa del timer; riprova più tardi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>«%1» non si legge come un tempo: %2</translation>
     </message>
 </context>
 <context>

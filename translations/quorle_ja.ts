@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>プリセットとして保存...</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>時間を入力...</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>時間を入力してタイマーを開始します</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -194,6 +202,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>日 | 時間 | 分 | 秒</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -292,30 +305,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>3m、1h30m、25:00 のように時間の長さを入力してください。</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>5m や 5s のように単位を付けるか、5:00 のように時計の形で入力してください。</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>コロンの後の分と秒は 59 までです。</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>0 より長い時間を入力してください。</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>タイマーで扱える長さを超えています。</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>時間の長さとして読めません: 3m、1h30m、90s、25:00、1:30:00 のように入力してください。</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>追加</translation>
@@ -430,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>4:30、25（分）、%1 のように時間を入力してください。</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>時間を負の値にすることはできません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>「%1」: 整数のみ使えます（例: %2）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>「%1」には単位が必要です（例: %2）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>「%1」は時間の単位ではありません。例: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>「%1」: 各単位は一度だけ、大きい順に書いてください（例: %2）。</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>時計形式は 4:30 や 1:30:00 のように、コロンの後に2桁で書いてください。</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>時計形式は時・分・秒までです（例: 1:30:00）。</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>コロンの後の分と秒は 59 までです。</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>時間は0より長くしてください。</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>タイマーで扱える長さを超えています（最大 %1）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>「%1」は時間として読めません。例: 4:30、25、%2</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -487,6 +527,25 @@ Examples:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>時間を入力 - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30、25、%1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>時間(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -506,6 +565,10 @@ Examples:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>タイマーを待っているコマンドが多すぎます。しばらくしてからやり直してください</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>「%1」は時間として読めません: %2</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>Opslaan als voorinstelling…</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>Tijd instellen…</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>Een tijd typen en de timer ermee starten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -198,6 +206,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>d dag dagen | u uur | min minuut minuten | s sec seconde seconden</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -296,30 +309,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>Typ een tijdsduur, zoals 3m, 1h30m of 25:00.</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>Geef de eenheid: 5m of 5s, of een kloktijd zoals 5:00.</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>Minuten en seconden na een dubbele punt gaan tot 59.</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>De tijdsduur moet groter zijn dan nul.</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>Dat is langer dan de timer aankan.</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>Geen tijdsduur: schrijf 3m, 1h30m, 90s, 25:00 of 1:30:00.</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>Toevoegen</translation>
@@ -434,6 +423,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>Typ een tijd, zoals 4:30, 25 (minuten) of %1.</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>Een tijd kan niet negatief zijn.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>‘%1’: alleen hele getallen, zoals %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>‘%1’ heeft een eenheid nodig, zoals %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>‘%1’ is geen tijdseenheid; schrijf bijvoorbeeld %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>‘%1’: elke eenheid één keer, van groot naar klein, zoals %2.</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>Schrijf de klokvorm als 4:30 of 1:30:00, met twee cijfers na elke dubbele punt.</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>De klokvorm heeft hoogstens uren, minuten en seconden, zoals 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Minuten en seconden na een dubbele punt gaan tot 59.</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>De tijd moet langer dan nul zijn.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>Dat is langer dan de timer aankan (hoogstens %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>‘%1’ is niet als tijd te lezen; schrijf bijvoorbeeld 4:30, 25 of %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -492,6 +532,25 @@ Voorbeelden:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>Tijd instellen - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 of %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tijd:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -511,6 +570,10 @@ Voorbeelden:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>Er wachten te veel opdrachten op de timer; probeer het later opnieuw</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>‘%1’ is niet als tijd te lezen: %2</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>Zapisz ten czas…</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>Ustaw czas…</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>Wpisz czas i uruchom z nim minutnik</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -202,6 +210,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>d dzień dni | godz godzina godziny godzin | min minuta minuty minut | s sek sekunda sekundy sekund</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -300,30 +313,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>Wpisz czas, np. 3m, 1h30m lub 25:00.</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>Podaj jednostkę: 5m lub 5s, albo zapis zegarowy, np. 5:00.</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>Minuty i sekundy po dwukropku sięgają najwyżej 59.</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>Czas musi być większy od zera.</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>To więcej, niż mieści minutnik.</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>To nie jest czas: wpisz 3m, 1h30m, 90s, 25:00 lub 1:30:00.</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>Dodaj</translation>
@@ -438,6 +427,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>Wpisz czas, np. 4:30, 25 (minut) lub %1.</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>Czas nie może być ujemny.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>„%1”: tylko liczby całkowite, np. %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>„%1” wymaga jednostki, np. %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>„%1” nie jest jednostką czasu; wpisz np. %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>„%1”: każda jednostka raz, od największej, np. %2.</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>Zapis zegarowy jak 4:30 lub 1:30:00, z dwiema cyframi po każdym dwukropku.</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>Zapis zegarowy ma najwyżej godziny, minuty i sekundy, jak 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Minuty i sekundy po dwukropku sięgają najwyżej 59.</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>Czas musi być dłuższy niż zero.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>To więcej, niż mieści minutnik (najwyżej %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>„%1” nie da się odczytać jako czasu; wpisz np. 4:30, 25 lub %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -495,6 +535,25 @@ Przykłady:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>Ustaw czas – %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 lub %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Czas:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -514,6 +573,10 @@ Przykłady:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>Zbyt wiele poleceń czeka na minutnik; spróbuj ponownie później</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>„%1” nie da się odczytać jako czasu: %2</translation>
     </message>
 </context>
 <context>

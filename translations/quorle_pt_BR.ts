@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>Salvar como predefinição…</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>Definir tempo…</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>Digitar um tempo e iniciar o timer com ele</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -198,6 +206,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>d dia dias | h hora horas | min minuto minutos | s seg segundo segundos</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -296,30 +309,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>Digite uma duração, como 3m, 1h30m ou 25:00.</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>Informe a unidade: 5m ou 5s, ou um horário como 5:00.</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>Depois dos dois-pontos, minutos e segundos vão até 59.</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>A duração precisa ser maior que zero.</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>Isso é mais do que o timer comporta.</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>Não é uma duração: digite 3m, 1h30m, 90s, 25:00 ou 1:30:00.</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>Adicionar</translation>
@@ -434,6 +423,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>Digite um tempo, como 4:30, 25 (minutos) ou %1.</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>Um tempo não pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>“%1”: apenas números inteiros, como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>“%1” precisa de uma unidade, como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>“%1” não é uma unidade de tempo; escreva por exemplo %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>“%1”: cada unidade uma vez, da maior para a menor, como %2.</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>Escreva a forma de relógio como 4:30 ou 1:30:00, com dois dígitos após cada dois-pontos.</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>A forma de relógio tem no máximo horas, minutos e segundos, como 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Depois dos dois-pontos, minutos e segundos vão até 59.</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>O tempo deve ser maior que zero.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>Isso é mais longo do que o timer comporta (no máximo %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>“%1” não pode ser lido como tempo; escreva por exemplo 4:30, 25 ou %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -492,6 +532,25 @@ Exemplos:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>Definir tempo - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 ou %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -511,6 +570,10 @@ Exemplos:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>Há comandos demais esperando o timer; tente novamente mais tarde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>“%1” não pode ser lido como tempo: %2</translation>
     </message>
 </context>
 <context>

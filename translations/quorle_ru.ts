@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>Сохранить как заготовку…</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>Задать время…</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>Ввести время и запустить с ним таймер</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -202,6 +210,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>д дн день дня дней | ч час часа часов | м мин минута минуты минут | с сек секунда секунды секунд</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -300,30 +313,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>Введите длительность, например 3m, 1h30m или 25:00.</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>Укажите единицу: 5m или 5s, или время как на часах: 5:00.</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>Минуты и секунды после двоеточия — не больше 59.</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>Длительность должна быть больше нуля.</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>Это больше, чем вмещает таймер.</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>Это не длительность: пишите 3m, 1h30m, 90s, 25:00 или 1:30:00.</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>Добавить</translation>
@@ -438,6 +427,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>Введите время, например 4:30, 25 (минут) или %1.</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>Время не может быть отрицательным.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>«%1»: только целые числа, например %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>«%1»: нужна единица, например %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>«%1» — не единица времени; напишите, например, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>«%1»: каждая единица один раз, от большей к меньшей, например %2.</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>Запишите в виде часов, как 4:30 или 1:30:00, с двумя цифрами после каждого двоеточия.</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>В виде часов — не больше часов, минут и секунд, как 1:30:00.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>Минуты и секунды после двоеточия — не больше 59.</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>Время должно быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>Это больше, чем вмещает таймер (не более %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>«%1» не читается как время; напишите, например, 4:30, 25 или %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -496,6 +536,25 @@ Examples:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>Задать время — %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 или %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Время:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -515,6 +574,10 @@ Examples:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>Слишком много команд ждут таймер; повторите попытку позже</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>«%1» не читается как время: %2</translation>
     </message>
 </context>
 <context>

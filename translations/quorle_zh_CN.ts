@@ -86,6 +86,14 @@
         <source>Save as preset...</source>
         <translation>另存为预设...</translation>
     </message>
+    <message>
+        <source>Set time...</source>
+        <translation>设置时间...</translation>
+    </message>
+    <message>
+        <source>Type a time and start the timer with it</source>
+        <translation>输入时间并以此启动计时器</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -194,6 +202,11 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>d day days | h hr hour hours | m min minute minutes | s sec second seconds</source>
+        <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
+        <translation>天 | 小时 | 分钟 分 | 秒</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -292,30 +305,6 @@
 </context>
 <context>
     <name>PresetEditor</name>
-    <message>
-        <source>Type a span such as 3m, 1h30m or 25:00.</source>
-        <translation>请输入时长，例如 3m、1h30m 或 25:00。</translation>
-    </message>
-    <message>
-        <source>Give the unit: 5m or 5s, or a clock such as 5:00.</source>
-        <translation>请带上单位：5m 或 5s，或写成 5:00 这样的时钟格式。</translation>
-    </message>
-    <message>
-        <source>Minutes and seconds after a colon go up to 59.</source>
-        <translation>冒号后的分和秒最大为 59。</translation>
-    </message>
-    <message>
-        <source>The span must be longer than nothing.</source>
-        <translation>时长必须大于零。</translation>
-    </message>
-    <message>
-        <source>That is longer than the timer holds.</source>
-        <translation>超出了计时器能容纳的长度。</translation>
-    </message>
-    <message>
-        <source>Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.</source>
-        <translation>无法识别的时长：请写成 3m、1h30m、90s、25:00 或 1:30:00。</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>添加</translation>
@@ -430,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>SpanReason</name>
+    <message>
+        <source>Type a time such as 4:30, 25 (minutes) or %1.</source>
+        <translation>请输入时间，例如 4:30、25（分钟）或 %1。</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative.</source>
+        <translation>时间不能为负数。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: whole numbers only, such as %2.</source>
+        <translation>“%1”：只能使用整数，例如 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a unit, such as %2.</source>
+        <translation>“%1”需要单位，例如 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time; write for example %2.</source>
+        <translation>“%1”不是时间单位；请写成例如 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: each unit once, from the largest down, such as %2.</source>
+        <translation>“%1”：每个单位只能出现一次，并从大到小排列，例如 %2。</translation>
+    </message>
+    <message>
+        <source>Write a clock as 4:30 or 1:30:00, with two digits after each colon.</source>
+        <translation>时钟格式请写成 4:30 或 1:30:00，每个冒号后为两位数字。</translation>
+    </message>
+    <message>
+        <source>A clock has hours, minutes and seconds at most, as in 1:30:00.</source>
+        <translation>时钟格式最多包含时、分、秒，例如 1:30:00。</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds after a colon go up to 59.</source>
+        <translation>冒号后的分和秒最大为 59。</translation>
+    </message>
+    <message>
+        <source>The time must be longer than nothing.</source>
+        <translation>时间必须大于零。</translation>
+    </message>
+    <message>
+        <source>That is longer than the timer holds (%1 at most).</source>
+        <translation>超出了计时器可容纳的时长（最多 %1）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
+        <translation>无法将“%1”识别为时间；请写成例如 4:30、25 或 %2。</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>%1 needs a graphical desktop to show its icon, but %2.
@@ -487,6 +527,25 @@ Examples:
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>Set time - %1</source>
+        <translation>设置时间 - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30、25 或 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>时间(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+</context>
+<context>
     <name>TimerApp</name>
     <message>
         <source>Time is up!</source>
@@ -506,6 +565,10 @@ Examples:
     <message>
         <source>Too many commands are waiting for the timer; try again later</source>
         <translation>等待计时器的命令过多；请稍后再试</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time: %2</source>
+        <translation>无法将“%1”识别为时间：%2</translation>
     </message>
 </context>
 <context>

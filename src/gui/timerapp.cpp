@@ -20,6 +20,7 @@
 #include "gui/tray/trayicon.h"
 #include "gui/window/aboutbox.h"
 #include "gui/window/mainwindow.h"
+#include "gui/window/timeentry.h"
 #include "url_opener.h"
 
 TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clock,
@@ -123,6 +124,9 @@ void TimerApp::connectActions() {
             [this](std::int32_t seconds, const QString& name) {
                 guarded([this, seconds, &name] { model_->startPreset(seconds, name); });
             });
+    on(actions_->setTime, [this] { showTimeEntry({}); });
+    connect(window_.get(), &MainWindow::timeTyped, this,
+            [this](const QString& text) { guarded([this, text] { showTimeEntry(text); }); });
     on(actions_->start, [this] { model_->startCount(); });
     on(actions_->pause, [this] { model_->pause(); });
     on(actions_->reset, [this] { model_->reset(); });
@@ -138,6 +142,17 @@ void TimerApp::connectActions() {
     };
     connect(model_, &TimerModel::commandsChanged, this, enable);
     enable(model_->commands());
+}
+
+void TimerApp::showTimeEntry(const QString& text) {
+    if (!timeEntry_) {
+        timeEntry_ = std::make_unique<TimeEntry>();
+        // What a preset's command does: the typed time anew, from every state.
+        connect(timeEntry_.get(), &TimeEntry::entered, this, [this](std::int32_t seconds) {
+            guarded([this, seconds] { model_->startPreset(seconds); });
+        });
+    }
+    timeEntry_->showWith(text);
 }
 
 void TimerApp::showPresets() {

@@ -24,6 +24,7 @@ class MainWindow;
 class QMenu;
 class Settings;
 class SettingsController;
+class TimeEntry;
 class TimerModel;
 class TaskbarView;
 class TrayIcon;
@@ -74,6 +75,8 @@ private:
     void showAlarmMessage(std::chrono::milliseconds timeout);
     void showBalloon(std::chrono::milliseconds timeout);
     void connectAlarm();
+    // The typed time's window, with text in its field.
+    void showTimeEntry(const QString& text);
 
     SettingsController* settings_;
     TimerModel* model_;
@@ -85,6 +88,7 @@ private:
     AlarmNotification* notification_;
     TaskbarView* taskbar_;
     std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<TimeEntry> timeEntry_;  // made when first asked for
     Help help_;
     bool alarmInBalloon_ = false;                // no notification service took the latest alarm
     std::chrono::milliseconds alarmTimeout_{0};  // the latest alarm's message's

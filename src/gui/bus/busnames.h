@@ -35,6 +35,9 @@
     "    <method name=\"StartPreset\">\n"                                          \
     "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"                     \
     "    </method>\n"                                                              \
+    "    <method name=\"StartText\">\n"                                            \
+    "      <arg name=\"text\" type=\"s\" direction=\"in\"/>\n"                     \
+    "    </method>\n"                                                              \
     "  </interface>\n"
 
 #define QUORLE_APPLICATION_INTROSPECTION                                    \

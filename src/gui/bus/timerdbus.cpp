@@ -25,6 +25,7 @@
 #include "gui/bus/timerbus.h"
 #include "gui/common/actions.h"
 #include "gui/common/errors.h"
+#include "gui/common/spanreader.h"
 #include "gui/model/timermodel.h"
 
 namespace {
@@ -146,6 +147,9 @@ public slots:
     }
     void StartPreset(const QString& name, const QDBusMessage& message) {
         run(message, [name](TimerDBus& timer) { return timer.startPreset(name); });
+    }
+    void StartText(const QString& text, const QDBusMessage& message) {
+        run(message, [text](TimerDBus& timer) { return timer.startText(text); });
     }
     void Start(const QDBusMessage& message) {
         run(message, [](TimerDBus& timer) { return timer.start(), QString(); });
@@ -413,6 +417,15 @@ QString TimerDBus::startPreset(const QString& name) {
         return {};
     }
     return tr("There is no preset named \"%1\"").arg(quoted(name));
+}
+
+QString TimerDBus::startText(const QString& text) {
+    const SpanText read = readSpan(text);
+    if (read.error != SpanTextError::None)
+        return tr("\"%1\" does not read as a time: %2").arg(quoted(text), spanProblem(read));
+    // What the typed time does.
+    guarded([this, seconds = read.seconds] { model_.startPreset(seconds); });
+    return {};
 }
 
 // The menu's commands themselves: an unavailable one does nothing but dismiss the alarm.

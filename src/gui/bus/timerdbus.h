@@ -51,6 +51,9 @@ public:
     void reset();
     // Starts the preset of that name anew; an unknown name changes nothing.
     QString startPreset(const QString& name);
+    // Reads text as the typed time does and starts it anew; why not when it does not read.
+    QString startText(const QString& text);
+
     // Any command over the bus shows that the user has seen the alarm, even one that finds
     // nothing to do in it (Start, Add(0)); a refused one changes nothing.
     void dismissAlarm();

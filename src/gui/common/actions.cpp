@@ -40,6 +40,8 @@ Actions::Actions(QObject* parent)
                               tr("Set/add 10 minutes to current timer"))),
       add1Hour(makeAction(this, "add1HourAction", tr("Set/add 1 hour"),
                           tr("Set/add 1 hour to current timer"))),
+      setTime(makeAction(this, "setTimeAction", tr("Set time..."),
+                         tr("Type a time and start the timer with it"))),
       pause(makeAction(this, "pauseAction", tr("Pause"), tr("Pause timer"))),
       start(makeAction(this, "startAction", tr("Start"), tr("Start timer"))),
       reset(makeAction(this, "resetAction", tr("Reset"), tr("Reset timer"))),
@@ -52,16 +54,12 @@ QMenu* Actions::createMenu(QWidget* parent, bool withSavePreset) const {
     auto* menu = new QMenu(parent);
     menu->addAction(setup);
     menu->addSeparator();
-    menu->addActions({add1Minute, add10Minutes, add1Hour});
-    // The presets go before this separator (or "Save as preset..." above it); deleting an
-    // action takes it out of every menu.
-    QAction* afterPresets = menu->addSeparator();
-    if (withSavePreset) {
-        menu->insertAction(afterPresets, savePreset);
-        afterPresets = savePreset;
-    }
-    const auto addPresets = [this, menu, afterPresets] {
-        for (QAction* action : presetActions_) menu->insertAction(afterPresets, action);
+    menu->addActions({add1Minute, add10Minutes, add1Hour, setTime});
+    if (withSavePreset) menu->addAction(savePreset);
+    menu->addSeparator();
+    // The presets go before Set time...; deleting an action takes it out of every menu.
+    const auto addPresets = [this, menu] {
+        for (QAction* action : presetActions_) menu->insertAction(setTime, action);
     };
     addPresets();
     connect(this, &Actions::presetsReplaced, menu, addPresets);

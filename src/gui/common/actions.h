@@ -22,6 +22,7 @@ public:
     QAction* add1Minute;
     QAction* add10Minutes;
     QAction* add1Hour;
+    QAction* setTime;  // a time of one's own, typed
     QAction* pause;
     QAction* start;
     QAction* reset;
@@ -31,9 +32,9 @@ public:
     // Keeps the span the window shows as a preset; the window answers it.
     QAction* savePreset;
 
-    // The tray's menu: Setup..., the three Set/add and the presets after them, Pause and
-    // Start, About... and Contents..., E&xit, in groups. It follows setPresets. With
-    // withSavePreset (the window's menu) "Save as preset..." follows the presets.
+    // The tray's menu: Setup..., the three Set/add, the presets and Set time... after them,
+    // Pause and Start, About... and Contents..., E&xit, in groups. It follows setPresets.
+    // With withSavePreset (the window's menu) "Save as preset..." follows Set time....
     QMenu* createMenu(QWidget* parent, bool withSavePreset = false) const;
 
     struct Preset {

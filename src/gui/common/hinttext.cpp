@@ -17,7 +17,7 @@ namespace {
 // twentieth of counting's cost. Another catalogue, or another application, empties it.
 class CountdownWords final : public QObject {
 public:
-    static const QString& word(const char* text, int n) {
+    static QString word(const char* text, int n) {
         static CountdownWords words;
         return words.lookUp(text, n);
     }
@@ -29,7 +29,7 @@ protected:
     }
 
 private:
-    const QString& lookUp(const char* text, int n) {
+    QString lookUp(const char* text, int n) {
         QCoreApplication* app = QCoreApplication::instance();
         if (app != app_) {
             words_.clear();
@@ -55,7 +55,7 @@ QString spanText(std::int32_t seconds) {
     const auto plural = [](const char* text, std::int32_t n) {
         return CountdownWords::word(text, n);
     };
-    const QString& separator = CountdownWords::word(QT_TRANSLATE_NOOP("Countdown", ", "), -1);
+    const QString separator = CountdownWords::word(QT_TRANSLATE_NOOP("Countdown", ", "), -1);
     QString text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n sec"), parts.seconds);
     if (parts.minutes > 0)
         text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n min"), parts.minutes) + separator + text;

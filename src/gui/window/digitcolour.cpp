@@ -58,3 +58,24 @@ QColor readableDigitColour(QRgb colour, const QPalette& palette) {
     }
     return towardsWhite(wanted, high);
 }
+
+QColor readablePlaceholderColour(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const auto towardsBase = [&](double share) {
+        const auto mix = [share](int t, int b) {
+            return static_cast<int>(std::lround(t + (b - t) * share));
+        };
+        return QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
+                      mix(text.blue(), base.blue()));
+    };
+    if (contrastRatio(towardsBase(0.5), base) >= kReadable) return towardsBase(0.5);
+    // Less of the base gives more contrast: the most that still reads.
+    double low = 0;
+    double high = 0.5;
+    for (int i = 0; i < 16; ++i) {
+        const double middle = (low + high) / 2;
+        (contrastRatio(towardsBase(middle), base) >= kReadable ? low : high) = middle;
+    }
+    return towardsBase(low);
+}

@@ -15,3 +15,7 @@ double contrastRatio(const QColor& a, const QColor& b);
 // 4.5:1 from the window and from the lighter frames styles draw on it, so the hue stays
 // recognisable.
 QColor readableDigitColour(QRgb colour, const QPalette& palette);
+
+// The colour for a field's placeholder on palette: the text half-way towards the field's
+// base, moved back towards the text just until it stands out 4.5:1 from the base.
+QColor readablePlaceholderColour(const QPalette& palette);

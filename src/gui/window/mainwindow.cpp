@@ -174,6 +174,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         okButton_->click();
         return;
     }
+    // A digit typed on the Timer page starts a time to type (full-width ones too).
+    const QString text = event->text();
+    const int digit = text.size() == 1 ? text[0].digitValue() : -1;
+    if (digit >= 0 && digit <= 9 && pages_ && pages_->currentWidget() == timerPage_ &&
+        (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) {
+        emit timeTyped(QString::number(digit));
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -49,6 +49,10 @@ public:
     // The program file, whose name the caption carries.
     std::string programFile;
 
+signals:
+    // A digit was typed on the Timer page: the start of a time to type.
+    void timeTyped(const QString& text);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "gui/window/preseteditor.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,31 +10,13 @@
 #include <QVBoxLayout>
 
 #include "core/settings.h"
-#include "core/spantext.h"
 #include "gui/common/errors.h"
 #include "gui/common/hinttext.h"
+#include "gui/common/spanreader.h"
 #include "gui/model/settingscontroller.h"
+#include "gui/window/digitcolour.h"
 
 namespace {
-
-QString whyNot(SpanTextError error) {
-    switch (error) {
-        case SpanTextError::Empty:
-            return PresetEditor::tr("Type a span such as 3m, 1h30m or 25:00.");
-        case SpanTextError::NoUnit:
-            return PresetEditor::tr("Give the unit: 5m or 5s, or a clock such as 5:00.");
-        case SpanTextError::FieldTooBig:
-            return PresetEditor::tr("Minutes and seconds after a colon go up to 59.");
-        case SpanTextError::Zero:
-            return PresetEditor::tr("The span must be longer than nothing.");
-        case SpanTextError::TooLong:
-            return PresetEditor::tr("That is longer than the timer holds.");
-        case SpanTextError::Unreadable:
-        case SpanTextError::None:
-            break;
-    }
-    return PresetEditor::tr("Not a span: write 3m, 1h30m, 90s, 25:00 or 1:30:00.");
-}
 
 // Tool buttons: as wide as their text, so that four fit beside the caption.
 QToolButton* makeButton(QWidget* parent, const char* name, const QString& text) {
@@ -63,6 +46,7 @@ PresetEditor::PresetEditor(SettingsController& controller, QWidget* parent)
     nameEdit_->setMaxLength(static_cast<int>(Settings::kMaxPresetName));
     spanEdit_->setObjectName(QStringLiteral("presetSpanEdit"));
     spanEdit_->setPlaceholderText(tr("3m, 1h30m, 25:00"));
+    showPlaceholderReadably();
     problem_->setObjectName(QStringLiteral("presetProblem"));
     problem_->setWordWrap(true);
 
@@ -113,6 +97,17 @@ PresetEditor::PresetEditor(SettingsController& controller, QWidget* parent)
     reload();
 }
 
+void PresetEditor::showPlaceholderReadably() {
+    QPalette palette = spanEdit_->palette();
+    palette.setColor(QPalette::PlaceholderText, readablePlaceholderColour(palette));
+    spanEdit_->setPalette(palette);
+}
+
+void PresetEditor::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) showPlaceholderReadably();
+}
+
 void PresetEditor::reload() {
     fillList(std::min(list_->currentRow(),
                       static_cast<int>(controller_.settings().presets().size()) - 1));
@@ -134,7 +129,7 @@ void PresetEditor::showSelected() {
     if (selected) {
         const Settings::Preset& p = presets[static_cast<std::size_t>(row)];
         nameEdit_->setText(QString::fromStdString(p.name));
-        spanEdit_->setText(shortSpanText(p.seconds).remove(QLatin1Char(' ')));
+        spanEdit_->setText(shortSpanText(p.seconds));
     }
     problem_->clear();
     add_->setEnabled(presets.size() < Settings::kMaxPresets);
@@ -145,9 +140,9 @@ void PresetEditor::showSelected() {
 
 bool PresetEditor::readFields(QString& name, int& seconds) {
     name = nameEdit_->text().trimmed();
-    const SpanText span = readSpanText(spanEdit_->text().toStdString());
+    const SpanText span = readSpan(spanEdit_->text());
     if (span.error != SpanTextError::None) {
-        problem_->setText(whyNot(span.error));
+        problem_->setText(spanProblem(span));
         return false;
     }
     if (name.isEmpty()) {
@@ -160,12 +155,21 @@ bool PresetEditor::readFields(QString& name, int& seconds) {
 }
 
 void PresetEditor::edit() {
+    const int row = list_->currentRow();
     QString name;
     int seconds = 0;
-    if (!readFields(name, seconds)) return;
-    const int row = list_->currentRow();
+    if (!readFields(name, seconds)) {
+        // Nothing half-typed is kept: the entry is what it was until the fields read again.
+        if (unsaved_ && row >= 0) {
+            const Settings::Preset& was = beforeEdit_[static_cast<std::size_t>(row)];
+            list_->item(row)->setText(presetText(QString::fromStdString(was.name), was.seconds));
+            controller_.editPresets(beforeEdit_);
+        }
+        return;
+    }
     if (row < 0) return;  // new entries come with Add
-    auto presets = controller_.settings().presets();
+    if (!unsaved_) beforeEdit_ = controller_.settings().presets();
+    auto presets = beforeEdit_;
     presets[static_cast<std::size_t>(row)] = {name.toStdString(), seconds};
     // Shown at once, stored when the field is left.
     unsaved_ = true;
@@ -182,10 +186,26 @@ void PresetEditor::storeEdit() {
 void PresetEditor::add() {
     auto presets = controller_.settings().presets();
     if (presets.size() >= Settings::kMaxPresets) return;
-    // A new entry to be named and timed in the fields.
-    presets.push_back({tr("New preset").toStdString(), 5 * 60});
+    // What was typed with no entry selected becomes the new entry; without anything typed it
+    // is one to be named and timed in the fields.
+    Settings::Preset preset{tr("New preset").toStdString(), 5 * 60};
+    const QString typedName = nameEdit_->text().trimmed();
+    const QString typedSpan = spanEdit_->text().trimmed();
+    const bool fromFields = list_->currentRow() < 0 && !(typedName + typedSpan).isEmpty();
+    if (fromFields && !typedSpan.isEmpty()) {
+        const SpanText span = readSpan(typedSpan);
+        if (span.error != SpanTextError::None) {
+            problem_->setText(spanProblem(span));
+            spanEdit_->setFocus();
+            return;
+        }
+        preset.seconds = span.seconds;
+    }
+    if (fromFields && !typedName.isEmpty()) preset.name = typedName.toStdString();
+    presets.push_back(std::move(preset));
     const int last = static_cast<int>(presets.size()) - 1;
     store(std::move(presets), last);
+    if (fromFields) return;
     nameEdit_->setFocus();
     nameEdit_->selectAll();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The list of presets, opened from the Setup page: name and span of each, Add, Remove and
-// reordering. Add appends "New preset" of 5 minutes; the fields edit the selected entry, stored
-// when a field is left; a span that does not read says why beside its field and stores nothing.
+// reordering. Add appends what the fields hold when no entry is selected, else "New preset" of
+// 5 minutes; the fields edit the selected entry, stored when a field is left; a span that does
+// not read says why beside its field and leaves the entry as it was.
 
 #include <vector>
 
@@ -24,7 +25,11 @@ public:
     // Shows the presets as the settings hold them now.
     void reload();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showPlaceholderReadably();
     void showSelected();
     void fillList(int select);
     void edit();
@@ -46,5 +51,6 @@ private:
     QToolButton* remove_;
     QToolButton* up_;
     QToolButton* down_;
-    bool unsaved_ = false;  // an edit shown but not stored yet
+    bool unsaved_ = false;                      // an edit shown but not stored yet
+    std::vector<Settings::Preset> beforeEdit_;  // the presets as stored, while unsaved_
 };

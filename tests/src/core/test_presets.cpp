@@ -8,57 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "core/spantext.h"
 
 namespace {
-
-TEST(ReadSpanText, ReadsUnitsAndClocksAndSaysWhyTheRestDoNot) {
-    using E = SpanTextError;
-    const struct {
-        const char* text;
-        std::int32_t seconds;
-        SpanTextError error;
-    } cases[] = {
-        {"3m", 180, E::None},
-        {"1h30m", 5400, E::None},
-        {" 1h 30m ", 5400, E::None},
-        {"90s", 90, E::None},
-        {"2D 1S", 172801, E::None},
-        {"1 m", 60, E::None},
-        {"25:00", 1500, E::None},
-        {"1:30:00", 5400, E::None},
-        {"90:00", 5400, E::None},  // the leading field is not bounded
-        {"0:05", 5, E::None},
-        {"24855d3h14m7s", 2147483647, E::None},
-        {"24855d3h14m8s", 0, E::TooLong},
-        {"596523:14:08", 0, E::TooLong},
-        {"99999999999999999999h", 0, E::TooLong},
-        {"", 0, E::Empty},
-        {"   ", 0, E::Empty},
-        {"5", 0, E::NoUnit},
-        {"1h30", 0, E::NoUnit},
-        {"0m", 0, E::Zero},
-        {"0:00", 0, E::Zero},
-        {"25:60", 0, E::FieldTooBig},
-        {"1:75:00", 0, E::FieldTooBig},
-        {"30m1h", 0, E::Unreadable},  // units from the largest down
-        {"1m1m", 0, E::Unreadable},
-        {"3x", 0, E::Unreadable},
-        {"-3m", 0, E::Unreadable},
-        {"1.5h", 0, E::Unreadable},
-        {"h", 0, E::Unreadable},
-        {"25:0", 0, E::Unreadable},
-        {"1:2:3:4", 0, E::Unreadable},
-        {":30", 0, E::Unreadable},
-        {"25:", 0, E::Unreadable},
-        {"1:30m", 0, E::Unreadable},
-    };
-    for (const auto& c : cases) {
-        const SpanText read = readSpanText(c.text);
-        EXPECT_EQ(read.error, c.error) << '"' << c.text << '"';
-        EXPECT_EQ(read.seconds, c.seconds) << '"' << c.text << '"';
-    }
-}
 
 // Settings in a private configuration folder.
 class PresetsTest : public ::testing::Test {

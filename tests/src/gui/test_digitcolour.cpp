@@ -53,6 +53,20 @@ const PaletteCase kPalettes[] = {
 
 const QRgb kStateColours[] = {kBlack, kGreen, kRed};
 
+// A field's hint stands 4.5:1 from the field and still apart from the text typed in it.
+TEST(ReadablePlaceholderColour, StandsOutFourAndAHalfAndStaysAHint) {
+    for (const PaletteCase& p : kPalettes) {
+        QPalette palette = p.palette;
+        palette.setColor(QPalette::Base, p.palette.color(QPalette::Window));
+        palette.setColor(QPalette::Text, p.palette.color(QPalette::WindowText));
+        const QColor base = palette.color(QPalette::Base);
+        const QColor hint = readablePlaceholderColour(palette);
+        EXPECT_GE(contrastRatio(hint, base), 4.5) << p.name;
+        if (contrastRatio(palette.color(QPalette::Text), base) > 7)
+            EXPECT_NE(hint, palette.color(QPalette::Text)) << p.name;
+    }
+}
+
 TEST(ReadableDigitColour, LightWindowsKeepTheColoursAndDarkOnesReachFourAndAHalf) {
     for (const PaletteCase& p : kPalettes) {
         const QColor window = p.palette.color(QPalette::Window);

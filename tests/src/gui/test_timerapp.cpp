@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "gui/model/timermodel.h"
 #include "gui/timerapp.h"
 #include "gui/tray/trayicon.h"
+#include "gui/window/digitcolour.h"
 #include "gui/window/filenameedit.h"
 #include "gui/window/mainwindow.h"
 #include "widget_app.h"
@@ -221,16 +223,16 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     QStringList menu;
     for (QAction* a : Get<QMenu>("trayMenu")->actions())
         menu << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(menu,
-              (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min", "Set/add 1 hour",
-                           "-", "Pause", "Start", "-", "About...", "Contents...", "-", "E&xit"}));
-    // One set of actions (eleven, with the window's "Save as preset...") serves the menus,
-    // the buttons and the window; each of the two menus (the tray's and the window's) adds
-    // only its four separators and its own menu action.
+    EXPECT_EQ(menu, (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min",
+                                 "Set/add 1 hour", "Set time...", "-", "Pause", "Start", "-",
+                                 "About...", "Contents...", "-", "E&xit"}));
+    // One set of actions (twelve, with Set time... and the window's "Save as preset...")
+    // serves the menus, the buttons and the window; each of the two menus (the tray's and
+    // the window's) adds only its four separators and its own menu action.
     EXPECT_EQ(shell->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
                   form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
                   shell->trayMenu()->findChildren<QAction*>().size(),
-              11 + 2 * 5);
+              12 + 2 * 5);
     EXPECT_EQ(Get<QAction>("quitAction")->statusTip(), "Exit|Quits the application");
     EXPECT_EQ(Get<QAction>("add10MinutesAction")->statusTip(),
               "Set/add 10 minutes to current timer");
@@ -252,7 +254,7 @@ TEST_F(MainWindowTest, AHiddenWindowBuildsItsPagesWhenFirstShownWithWhatTheCount
 
     // The tray menu works at once.
     auto* menu = Get<QMenu>("trayMenu");
-    EXPECT_EQ(menu->actions().size(), 13);
+    EXPECT_EQ(menu->actions().size(), 14);
     Get<QAction>("add1MinuteAction")->trigger();
     Tick(1);
     EXPECT_EQ(Hint(), "5 min, 59 sec");
@@ -934,9 +936,9 @@ TEST_F(MainWindowTest, TheWindowsContextMenuHoldsTheTrayMenusActions) {
     Init();
     form->show();
     auto* menu = Get<QMenu>("windowMenu");
-    // The same, and "Save as preset..." after the presets.
+    // The same, and "Save as preset..." after the presets and Set time....
     QList<QAction*> mines = menu->actions();
-    EXPECT_EQ(mines.indexOf(Get<QAction>("savePresetAction")), 5);
+    EXPECT_EQ(mines.indexOf(Get<QAction>("savePresetAction")), 6);
     mines.removeOne(Get<QAction>("savePresetAction"));
     EXPECT_EQ(mines.size(), Get<QMenu>("trayMenu")->actions().size());
     for (int i = 0; i < mines.size(); ++i) {
@@ -995,6 +997,17 @@ protected:
         file.close();
         Make(true);
     }
+    // The presets' editor, opened from the Setup page.
+    void OpenEditor() {
+        Init();
+        form->show();
+        QTest::mouseClick(Get<QToolButton>("presetsButton"), Qt::LeftButton);
+    }
+    // Types text over what the field holds, key by key.
+    static void Type(QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
     std::vector<Settings::Preset> Stored() const {
         Settings fresh(programFilePath());
         fresh.loadPresets();
@@ -1009,6 +1022,7 @@ const QStringList kMenuWithoutPresets = {"Setup...",
                                          "Set/add 1 min",
                                          "Set/add 10 min",
                                          "Set/add 1 hour",
+                                         "Set time...",
                                          "-",
                                          "Pause",
                                          "Start",
@@ -1026,7 +1040,7 @@ TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
     Init();
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), kMenuWithoutPresets);
     QStringList window = kMenuWithoutPresets;
-    window.insert(5, "Save as preset...");
+    window.insert(6, "Save as preset...");
     EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), window);
 
     Store(
@@ -1038,7 +1052,7 @@ TEST_F(PresetsTest, BothMenusShowThePresetsAfterTheHourAndNothingWithoutThem) {
     expected.insert(6, "Fish && chips (1 h 30 min)");
     expected.insert(7, "Day (1 d 1 h 1 min 1 s)");
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), expected);
-    expected.insert(8, "Save as preset...");
+    expected.insert(9, "Save as preset...");
     EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), expected);
     EXPECT_TRUE(errors.empty());
 }
@@ -1059,7 +1073,7 @@ TEST_F(PresetsTest, ANameShowsAsTypedWithBlanksForTabsAndControlCharacters) {
     expected.insert(6, "Tea for two (2 min)");  // blanks around a name go when it is read
     expected.insert(7, "Caf\u00e9  au lait (3 min)");
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), expected);
-    expected.insert(8, "Save as preset...");
+    expected.insert(9, "Save as preset...");
     EXPECT_EQ(Entries(*Get<QMenu>("windowMenu")), expected);
     EXPECT_TRUE(errors.empty());
 }
@@ -1191,20 +1205,15 @@ TEST_F(PresetsTest, SaveAsPresetKeepsTheDigitsSpanUnderATypedName) {
 }
 
 TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
-    Init();
-    form->show();
-    QTest::mouseClick(Get<QToolButton>("presetsButton"), Qt::LeftButton);
+    OpenEditor();
     auto* name = Get<QLineEdit>("presetNameEdit");
     auto* span = Get<QLineEdit>("presetSpanEdit");
     auto* problem = Get<QLabel>("presetProblem");
-    const auto type = [](QLineEdit* field, const QString& text) {
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    };
+    const auto type = &PresetsTest::Type;
     QTest::mouseClick(Get<QToolButton>("presetAddButton"), Qt::LeftButton);
     EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"New preset", 300}}));
     type(name, "Tea");
-    type(span, "3");
+    type(span, "3x");
     EXPECT_FALSE(problem->text().isEmpty());
     emit span->editingFinished();
     EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"New preset", 300}}));
@@ -1237,6 +1246,135 @@ TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")), kMenuWithoutPresets);
     EXPECT_EQ(name->maxLength(), 40);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PresetsTest, WhatTheListShowsReadsBackAndTypingBeforeAddIsKept) {
+    OpenEditor();
+    auto* name = Get<QLineEdit>("presetNameEdit");
+    auto* span = Get<QLineEdit>("presetSpanEdit");
+    auto* problem = Get<QLabel>("presetProblem");
+    auto* add = Get<QToolButton>("presetAddButton");
+    const auto type = &PresetsTest::Type;
+    // Nothing selected: what was typed becomes the new entry, unless the span does not read.
+    type(name, "Eggs");
+    type(span, "7x");
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_FALSE(problem->text().isEmpty());
+    EXPECT_EQ(name->text(), "Eggs");
+    type(span, "4min30s");
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(Stored(), (std::vector<Settings::Preset>{{"Eggs", 270}}));
+    EXPECT_EQ(Get<QListWidget>("presetList")->currentItem()->text(), "Eggs (4 min 30 s)");
+    EXPECT_EQ(span->text(), "4 min 30 s");  // the list's own form, which reads back
+
+    // Typed key by key, the text read whole is stored; one that stops reading leaves the
+    // entry as it was, not as a part of the text read.
+    type(span, "4min45s");
+    emit span->editingFinished();
+    EXPECT_EQ(Stored()[0].seconds, 285);
+    type(span, "2min 10x");
+    EXPECT_FALSE(problem->text().isEmpty());
+    emit span->editingFinished();
+    EXPECT_EQ(Stored()[0].seconds, 285);
+    EXPECT_EQ(Entries(*Get<QMenu>("trayMenu"))[5], "Eggs (4 min 45 s)");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The span field's hint stands out 4.5:1 on a dark palette as on a light one.
+TEST_F(MainWindowTest, TheSpanFieldsHintIsReadableOnADarkPalette) {
+    Init();
+    const QPalette before = form->palette();
+    for (const auto& [base, text] : {std::pair{QColor(49, 54, 59), QColor(239, 240, 241)},
+                                     std::pair{QColor(Qt::white), QColor(Qt::black)}}) {
+        QPalette palette = before;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::PlaceholderText, QColor(70, 75, 80));  // as measured: 1.42:1
+        form->setPalette(palette);
+        QCoreApplication::processEvents();
+        const QPalette shown = Get<QLineEdit>("presetSpanEdit")->palette();
+        EXPECT_GE(
+            contrastRatio(shown.color(QPalette::PlaceholderText), shown.color(QPalette::Base)), 4.5)
+            << base.name().toStdString();
+    }
+    form->setPalette(before);
+}
+
+// --- A time of one's own --------------------------------------------------------------
+
+QDialog* TimeEntryWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "timeEntry") return qobject_cast<QDialog*>(w);
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, ADigitOnTheTimerPageOpensTheTypedTimeAndEnterStartsIt) {
+    Init({"-m10"});
+    form->show();
+    // Typed on the Setup page, a digit is the page's own.
+    Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>("setupPage"));
+    QTest::keyClicks(Get<QWidget>("setupPage"), "4");
+    EXPECT_TRUE(!TimeEntryWindow() || !TimeEntryWindow()->isVisible());
+    // Four keys and Enter set 4 min 30 s, the first one on a button of the Timer page.
+    Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>("timerPage"));
+    QTest::keyClicks(Get<QPushButton>("minutesPlusButton"), "4");
+    QDialog* entry = TimeEntryWindow();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    auto* field = entry->findChild<QLineEdit*>("timeEntryField");
+    auto* problem = entry->findChild<QLabel*>("timeEntryProblem");
+    EXPECT_EQ(field->text(), "4");
+    EXPECT_EQ(entry->focusWidget(), field);
+    // A text that does not read keeps the window open and says why.
+    QTest::keyClicks(field, ":3");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_FALSE(problem->text().isEmpty());
+    EXPECT_DOUBLE_EQ(LeftSeconds(), 600);
+    QTest::keyClicks(field, "0");
+    EXPECT_TRUE(problem->text().isEmpty());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_DOUBLE_EQ(LeftSeconds(), 270);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, SetTimeFromTheMenuStartsAnewAndEscapeLeavesTheTimerAsItWas) {
+    Init();
+    Get<QAction>("add1MinuteAction")->trigger();
+    Get<QAction>("pauseAction")->trigger();
+    Get<QAction>("setTimeAction")->trigger();
+    QDialog* entry = TimeEntryWindow();
+    ASSERT_TRUE(entry && entry->isVisible());
+    auto* field = entry->findChild<QLineEdit*>("timeEntryField");
+    EXPECT_TRUE(field->text().isEmpty());
+    QTest::keyClicks(field, "25");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_EQ(model().state(), CountdownState::Inactive);
+    EXPECT_DOUBLE_EQ(LeftSeconds(), 60);
+
+    // Opened again, the field is empty; Enter on nothing says why and starts nothing.
+    Get<QAction>("setTimeAction")->trigger();
+    EXPECT_TRUE(field->text().isEmpty());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(model().state(), CountdownState::Inactive);
+    // From the alarm too, the typed time replaces what was there.
+    QTest::keyClicks(field, "1h30");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_DOUBLE_EQ(LeftSeconds(), 5400);
+    Get<QAction>("resetAction")->trigger();
+    ToAlarm();
+    Get<QAction>("setTimeAction")->trigger();
+    QTest::keyClicks(field, "0:05");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_DOUBLE_EQ(LeftSeconds(), 5);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -1,8 +1,10 @@
 // The language chosen from the user's list, the built-in catalogues (plural forms of the
 // hint), and the core's English errors translated where shown.
 
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,9 +14,11 @@
 
 #include "core/error.h"
 #include "core/numbers.h"
+#include "core/timetext.h"
 #include "core/wavsound.h"
 #include "gui/common/errortext.h"
 #include "gui/common/hinttext.h"
+#include "gui/common/spanreader.h"
 #include "gui/common/translations.h"
 
 namespace {
@@ -92,6 +96,10 @@ protected:
         static QCoreApplication app(argc, argv);
     }
     void use(const char* language) {
+        if (!*language) {
+            QCoreApplication::removeTranslator(&translator_);
+            return;
+        }
         ASSERT_TRUE(translator_.load(QStringLiteral(":/i18n/quorle_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator_);
     }
@@ -184,6 +192,130 @@ TEST_F(Translated, ErrorsStayEnglishWithoutATranslation) {
         const Error error(static_cast<ErrorKind>(k), {"a \"%2\" b", "7"});
         EXPECT_EQ(errorText(error).toStdString(), error.what()) << k;
     }
+}
+
+const char* const kLanguages[] = {"",   "de", "es",    "fr", "it",   "ja",
+                                  "nl", "pl", "pt_BR", "ru", "zh_CN"};
+
+// Spans of every shape: each second of the first two hours, every mix of units with counts
+// that reach each plural form, the longest, and a fixed sample of the rest.
+std::vector<std::int32_t> spansShown() {
+    std::vector<std::int32_t> spans;
+    for (std::int32_t s = 1; s <= 7200; ++s) spans.push_back(s);
+    for (const std::int64_t d : {0, 1, 2, 4, 5, 11, 21, 22, 25, 101, 24854})
+        for (const std::int64_t h : {0, 1, 2, 5, 12, 21, 22, 23})
+            for (const std::int64_t m : {0, 1, 3, 11, 22, 59})
+                for (const std::int64_t s : {0, 1, 4, 12, 25, 59})
+                    if (const std::int64_t total = d * 86400 + h * 3600 + m * 60 + s; total > 0)
+                        spans.push_back(static_cast<std::int32_t>(total));
+    spans.push_back(kMaxWholeSeconds);
+    std::mt19937 random(38);
+    std::uniform_int_distribution<std::int32_t> any(1, kMaxWholeSeconds);
+    for (int i = 0; i < 2000; ++i) spans.push_back(any(random));
+    return spans;
+}
+
+// What the program writes, in lists and menus and in the hint, it reads back as the span.
+TEST_F(Translated, EverySpanShownReadsBackInEveryLanguage) {
+    const std::vector<std::int32_t> spans = spansShown();
+    for (const char* language : kLanguages) {
+        use(language);
+        int wrong = 0;
+        for (const std::int32_t seconds : spans) {
+            for (const QString& shown : {shortSpanText(seconds), spanText(seconds)}) {
+                const SpanText read = readSpan(shown);
+                if (read.error == SpanTextError::None && read.seconds == seconds) continue;
+                ADD_FAILURE() << language << ": \"" << shown.toStdString() << "\" read as "
+                              << read.seconds << " (error " << static_cast<int>(read.error)
+                              << "), not " << seconds;
+                if (++wrong == 5) break;
+            }
+            if (wrong >= 5) break;
+        }
+    }
+}
+
+// Texts as people of each language type them: read, or refused with the reason.
+TEST_F(Translated, TypedSpansReadInTheirLanguageOrSayWhyNot) {
+    using E = SpanTextError;
+    const struct {
+        const char* language;
+        const char* text;
+        std::int32_t seconds;
+        SpanTextError error;
+    } cases[] = {
+        {"", "4 min, 29 sec", 269, E::None},
+        {"", "1 hours, 30 min, 0 sec", 5400, E::None},
+        {"", "4:30", 270, E::None},
+        {"", "25", 1500, E::None},
+        {"", "1 HOUR 30 MINUTES", 5400, E::None},
+        {"", "", 0, E::Empty},
+        {"", "  ", 0, E::Empty},
+        {"", "-5", 0, E::Negative},
+        {"", "1e9", 0, E::UnknownUnit},
+        {"", "4:60", 0, E::FieldTooBig},
+        {"", "25:00:00:00", 0, E::ClockFields},
+        {"", "24856 d", 0, E::TooLong},
+        {"", "5 Std.", 0, E::UnknownUnit},  // German units only in German
+        {"de", "1Std.30Min.", 5400, E::None},
+        {"de", "1Std.45Min.", 6300, E::None},
+        {"de", "2Std.", 7200, E::None},
+        {"de", "1 Stunde", 3600, E::None},
+        {"de", "1 STUNDE 5 MINUTEN", 3900, E::None},
+        {"de", "4 Minuten 30 Sekunden", 270, E::None},
+        {"de", "2 Tage, 1 Stunde, 0 Sek.", 176400, E::None},
+        {"de", "1 h 30 min", 5400, E::None},  // the English units too
+        {"de", "1,5 Std.", 0, E::Fraction},
+        {"de", "1 Stnd", 0, E::UnknownUnit},
+        {"fr", "3 min 30 s", 210, E::None},
+        {"fr", "1 h 30", 5400, E::None},
+        {"fr", "2 jours 3 heures", 183600, E::None},
+        {"fr", "1 j 2 h", 93600, E::None},
+        {"fr", "10 mn", 600, E::None},
+        {"fr", "1 semaine", 0, E::UnknownUnit},
+        {"es", "2 días, 1 hora", 176400, E::None},
+        {"es", "1 hora 30 minutos", 5400, E::None},
+        {"es", "45 seg", 45, E::None},
+        {"it", "1 g 2 h", 93600, E::None},
+        {"it", "2 ore 30 minuti", 9000, E::None},
+        {"it", "1 giorno", 86400, E::None},
+        {"nl", "1 u 30 min", 5400, E::None},
+        {"nl", "2 dagen 1 uur", 176400, E::None},
+        {"pl", "1 godz. 30 min", 5400, E::None},
+        {"pl", "5 godzin", 18000, E::None},
+        {"pl", "3 godziny 2 minuty", 10920, E::None},
+        {"pl", "2 dni", 172800, E::None},
+        {"pt_BR", "1 hora e 30 minutos", 0, E::Unreadable},
+        {"pt_BR", "2 dias 1 hora", 176400, E::None},
+        {"ru", "1 ч 30 мин", 5400, E::None},
+        {"ru", "2 часа", 7200, E::None},
+        {"ru", "11 дней", 950400, E::None},
+        {"ru", "5 МИН", 300, E::None},
+        {"ru", "5 мin", 0, E::UnknownUnit},  // Cyrillic and Latin in one word
+        {"ja", "4分30秒", 270, E::None},
+        {"ja", "1時間30分", 5400, E::None},
+        {"ja", "１時間", 3600, E::None},  // full-width digits
+        {"ja", "４：３０", 270, E::None},
+        {"ja", "２日", 172800, E::None},
+        {"zh_CN", "1小时30分钟", 5400, E::None},
+        {"zh_CN", "4分30秒", 270, E::None},
+        {"zh_CN", "2天", 172800, E::None},
+    };
+    for (const auto& c : cases) {
+        use(c.language);
+        const SpanText read = readSpan(QString::fromUtf8(c.text));
+        EXPECT_EQ(read.error, c.error) << c.language << " \"" << c.text << '"';
+        EXPECT_EQ(read.seconds, c.seconds) << c.language << " \"" << c.text << '"';
+        EXPECT_EQ(spanProblem(read).isEmpty(), c.error == E::None) << c.text;
+    }
+    // The reason quotes the piece at fault, in the language's quotes, and its example
+    // is in the language's own units.
+    use("de");
+    EXPECT_EQ(spanProblem(readSpan(QStringLiteral("1 Stnd"))).toStdString(),
+              "„Stnd“ ist keine Zeiteinheit; schreiben Sie etwa 1 Std. 30 Min.");
+    use("");
+    const QString longPart = spanProblem(readSpan(QStringLiteral("5 ") + QString(500, u'x')));
+    EXPECT_LT(longPart.size(), 120) << longPart.toStdString();
 }
 
 }  // namespace

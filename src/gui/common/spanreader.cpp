@@ -1,0 +1,149 @@
+#include "gui/common/spanreader.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "core/timetext.h"
+#include "gui/common/hinttext.h"
+
+namespace {
+
+class SpanReason {
+    Q_DECLARE_TR_FUNCTIONS(SpanReason)
+};
+
+// Counts that reach every plural form of the ten languages (one, few, many, other).
+constexpr int kPluralSamples[] = {1, 2, 3, 5, 11, 12, 21, 22, 25, 101};
+
+QString folded(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+}
+
+void addWord(SpanWords& words, int unit, QString word) {
+    word = folded(word).trimmed();
+    if (word.isEmpty()) return;
+    auto& list = words.units[static_cast<std::size_t>(unit)];
+    const std::string utf8 = word.toStdString();
+    if (std::find(list.begin(), list.end(), utf8) == list.end()) list.push_back(utf8);
+}
+
+}  // namespace
+
+SpanWords spanWords() {
+    SpanWords words;
+    // As shortSpanText and spanText write them.
+    static const char* const shortForms[] = {
+        QT_TRANSLATE_NOOP("Countdown", "%1 d"), QT_TRANSLATE_NOOP("Countdown", "%1 h"),
+        QT_TRANSLATE_NOOP("Countdown", "%1 min"), QT_TRANSLATE_NOOP("Countdown", "%1 s")};
+    static const char* const pluralForms[] = {
+        QT_TRANSLATE_N_NOOP("Countdown", "%n days"), QT_TRANSLATE_N_NOOP("Countdown", "%n hours"),
+        QT_TRANSLATE_N_NOOP("Countdown", "%n min"), QT_TRANSLATE_N_NOOP("Countdown", "%n sec")};
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    for (int unit = 0; unit < 4; ++unit) {
+        addWord(words, unit,
+                QCoreApplication::translate("Countdown", shortForms[unit])
+                    .remove(QStringLiteral("%1")));
+        for (const int n : kPluralSamples) {
+            addWord(words, unit,
+                    QCoreApplication::translate("Countdown", pluralForms[unit], nullptr, n)
+                        .replace(number, QString()));
+        }
+    }
+    // As people of the language type them.
+    const QStringList typed =
+        QCoreApplication::translate(
+            "Countdown",
+            "d day days | h hr hour hours | m min minute minutes | s sec second seconds",
+            "Unit words one may type for a span: days | hours | minutes | seconds, each "
+            "group's words separated by blanks; a dot at the end of a word is optional")
+            .split(QLatin1Char('|'));
+    for (int unit = 0; unit < 4 && unit < typed.size(); ++unit)
+        for (const QString& word : typed[unit].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            addWord(words, unit, word);
+    return words;
+}
+
+SpanText readSpan(const QString& text) {
+    // The words of the language last read with, while it is still the one loaded: a few of
+    // its texts tell whether it is.
+    static QString language;
+    static SpanWords words;
+    const QString now = QCoreApplication::translate("Countdown", "%1 d") +
+                        QCoreApplication::translate("Countdown", "%1 h") +
+                        QCoreApplication::translate("Countdown", "%1 min") +
+                        QCoreApplication::translate("Countdown", "%1 s") +
+                        QCoreApplication::translate("Countdown", "%n hours", nullptr, 2) +
+                        QCoreApplication::translate("Countdown", "%n days", nullptr, 2);
+    if (now != language || words.units[0].empty()) {
+        words = spanWords();
+        language = now;
+    }
+    // Case folding keeps each character's place: the piece at fault is shown as typed.
+    const QString normal = text.normalized(QString::NormalizationForm_KC);
+    const QString caseless = normal.toCaseFolded();
+    SpanText read = readSpanText(caseless.toStdString(), words);
+    const QString part = QString::fromStdString(read.part);
+    if (const qsizetype at = caseless.indexOf(part);
+        !part.isEmpty() && at >= 0 && caseless.size() == normal.size())
+        read.part = normal.mid(at, part.size()).toStdString();
+    return read;
+}
+
+QString clippedText(const QString& text, int length) {
+    if (text.size() <= length) return text;
+    return text.left(length - 1) + QChar(0x2026);
+}
+
+namespace {
+
+QString reasonOf(const SpanText& read) {
+    const QString part = clippedText(QString::fromStdString(read.part), 30);
+    const QString example = shortSpanText(5400);
+    switch (read.error) {
+        case SpanTextError::None:
+            return {};
+        case SpanTextError::Empty:
+            return SpanReason::tr("Type a time such as 4:30, 25 (minutes) or %1.").arg(example);
+        case SpanTextError::Negative:
+            return SpanReason::tr("A time cannot be negative.");
+        case SpanTextError::Fraction:
+            return SpanReason::tr("\"%1\": whole numbers only, such as %2.").arg(part, example);
+        case SpanTextError::NoUnit:
+            return SpanReason::tr("\"%1\" needs a unit, such as %2.").arg(part, shortSpanText(300));
+        case SpanTextError::UnknownUnit:
+            return SpanReason::tr("\"%1\" is not a unit of time; write for example %2.")
+                .arg(part, example);
+        case SpanTextError::UnitOrder:
+            return SpanReason::tr("\"%1\": each unit once, from the largest down, such as %2.")
+                .arg(part, example);
+        case SpanTextError::ClockField:
+            return SpanReason::tr(
+                "Write a clock as 4:30 or 1:30:00, with two digits after each colon.");
+        case SpanTextError::ClockFields:
+            return SpanReason::tr("A clock has hours, minutes and seconds at most, as in 1:30:00.");
+        case SpanTextError::FieldTooBig:
+            return SpanReason::tr("Minutes and seconds after a colon go up to 59.");
+        case SpanTextError::Zero:
+            return SpanReason::tr("The time must be longer than nothing.");
+        case SpanTextError::TooLong:
+            return SpanReason::tr("That is longer than the timer holds (%1 at most).")
+                .arg(shortSpanText(kMaxWholeSeconds));
+        case SpanTextError::Unreadable:
+            break;
+    }
+    return SpanReason::tr("\"%1\" does not read as a time; write for example 4:30, 25 or %2.")
+        .arg(part, example);
+}
+
+}  // namespace
+
+QString spanProblem(const SpanText& read) {
+    // An example ending in an abbreviation ("1 Std. 30 Min.") ends the sentence too.
+    QString reason = reasonOf(read);
+    if (reason.endsWith(QLatin1String("..")) && !reason.endsWith(QLatin1String("...")))
+        reason.chop(1);
+    return reason;
+}

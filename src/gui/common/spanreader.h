@@ -1,0 +1,21 @@
+#pragma once
+
+// Spans read from text in the user's language: the core's one reader, handed the unit words
+// of the loaded catalogue (those the program shows and those people type), with case and
+// width folded ("４分", "1 STD."). Every place that reads a span reads it here.
+
+#include <QString>
+
+#include "core/spantext.h"
+
+// The loaded language's unit words, taken from its own translations of the span texts.
+SpanWords spanWords();
+
+// text as a span, or why it does not read.
+SpanText readSpan(const QString& text);
+
+// Why a span did not read, in the user's language, quoting the piece at fault.
+QString spanProblem(const SpanText& read);
+
+// text shortened to at most length characters, an ellipsis marking a cut.
+QString clippedText(const QString& text, int length);

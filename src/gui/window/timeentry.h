@@ -1,0 +1,31 @@
+#pragma once
+
+// A small window with one field for a time of one's own: Enter sets and starts the first
+// timer with what the field reads ("4:30", "25", "1 h 30 min"), Escape closes. A text that
+// does not read keeps the window open and says why beside the field.
+
+#include <cstdint>
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+class TimeEntry : public QDialog {
+    Q_OBJECT
+public:
+    explicit TimeEntry(QWidget* parent = nullptr);
+
+    // Shows the window in front with text in the field, the cursor after it.
+    void showWith(const QString& text);
+
+signals:
+    // Enter on a text that reads.
+    void entered(std::int32_t seconds);
+
+private:
+    void enter();
+
+    QLineEdit* field_;
+    QLabel* problem_;
+};
