@@ -18,8 +18,8 @@ import subprocess
 import sys
 import tempfile
 
-from wine_prefix import (make_installer, registry_values, version_strings, wait_for,
-                         windows_path)
+from wine_prefix import (exported_lines, make_installer, registry_values, version_strings,
+                         wait_for)
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -48,15 +48,8 @@ def reg_value(registry, name):
 def install_locations(registry):
     """Each uninstall entry's InstallLocation, by the entry's key name."""
     parent = UNINSTALL_KEY.rsplit("\\", 1)[0]
-    exported = os.path.join(registry.dir, "uninstall.reg")
-    if os.path.exists(exported):
-        os.remove(exported)
-    registry.run([WINE, "reg", "export", parent, windows_path(exported), "/y"],
-                 stdin=subprocess.DEVNULL)
-    if not os.path.exists(exported):
-        return {}
     locations, entry = {}, None
-    for line in read_bytes(exported).decode("utf-16").splitlines():
+    for line in exported_lines(registry, parent) or []:
         if line.startswith("["):
             entry = line[1:-1][len(parent) + 1:].split("\\")[0]
         elif line.startswith('"InstallLocation"=') and entry:
