@@ -59,8 +59,9 @@ elseif(WIN32)
   SetOutPath "$INSTDIR"]])
     set(CPACK_NSIS_DELETE_ICONS_EXTRA [[
   Delete "$SMPROGRAMS\$MUI_TEMP\Pendly.lnk"]])
-    # One setup at a time; a running copy ends in order before the files change; a full
-    # uninstall entry (cmake/nsis/pendly.nsh). A file that cannot be written stops the
+    # One setup at a time; a running copy ends in order before the files change; an install
+    # moved to another folder is removed from the last one; a full uninstall entry
+    # (cmake/nsis/pendly.nsh). A file that cannot be written stops the
     # setup instead of being skipped, which would leave the old one in place.
     set(CPACK_NSIS_URL_INFO_ABOUT ${QUORLE_ABOUT_WEB_ADDRESS})
     set(CPACK_NSIS_DEFINES "  !define QUORLE_APP_ID \"${QUORLE_APP_ID}\"
@@ -71,7 +72,8 @@ elseif(WIN32)
   AllowSkipFiles off")
     set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [[
   !insertmacro QuorleCheckWritable
-  Call QuorleEndRunningCopies]])
+  Call QuorleEndRunningCopies
+  Call QuorleRemoveEarlier]])
     set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
   !insertmacro QuorleUninstallEntry
   !insertmacro QuorleRestartEnded]])
@@ -95,6 +97,9 @@ elseif(WIN32)
     quorle_nsis_change("StrCpy $SV_ALLUSERS \"AllUsers\"" "StrCpy $SV_ALLUSERS \"JustMe\"")
     quorle_nsis_change("$DOCUMENTS\\" "@CPACK_NSIS_INSTALL_ROOT@\\")
     quorle_nsis_change("Function .onInit\n" "Function .onInit\n  !insertmacro QuorleOneSetup\n")
+    # Moving an install elsewhere is confirmed on leaving the folder page.
+    quorle_nsis_change("  !insertmacro MUI_PAGE_DIRECTORY\n"
+                       "  !define MUI_PAGE_CUSTOMFUNCTION_LEAVE QuorleDirectoryLeave\n  !insertmacro MUI_PAGE_DIRECTORY\n")
     quorle_nsis_change("Function un.onInit\n"
                        "Function un.onInit\n  !insertmacro QuorleUninstallFromCopy\n  !insertmacro QuorleOneSetup\n")
     file(WRITE ${CMAKE_BINARY_DIR}/cpack-nsis/NSIS.template.in "${nsis}")

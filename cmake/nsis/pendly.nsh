@@ -57,12 +57,16 @@ FunctionEnd
   Quit
 !macroend
 
-; Kept open until the setup ends; a second setup finds it.
+; Kept open until the setup ends; a second setup finds it. The uninstaller of an earlier
+; install, started by a setup that moves it (QuorleRemoveEarlier), is part of that setup.
 !macro QuorleOneSetup
-  System::Call 'kernel32::CreateMutexW(p 0, i 0, w "${QUORLE_SETUP_MUTEX}") p .r0 ?e'
-  Pop $1
-  ${If} $1 = 183 ; ERROR_ALREADY_EXISTS
-    !insertmacro QuorleFail "Another Pendly setup is running. Let it finish, then try again."
+  ReadEnvStr $1 QUORLE_SETUP_NESTED
+  ${If} $1 == ""
+    System::Call 'kernel32::CreateMutexW(p 0, i 0, w "${QUORLE_SETUP_MUTEX}") p .r0 ?e'
+    Pop $1
+    ${If} $1 = 183 ; ERROR_ALREADY_EXISTS
+      !insertmacro QuorleFail "Another Pendly setup is running. Let it finish, then try again."
+    ${EndIf}
   ${EndIf}
 !macroend
 
@@ -130,6 +134,67 @@ FunctionEnd
 !macroend
 !insertmacro QuorleEndRunningCopies "" "nothing was installed"
 !insertmacro QuorleEndRunningCopies "un." "nothing was removed"
+
+; An install into another folder than the last one replaces it: the uninstall entry names
+; one folder only, and a copy left in the other would be nobody's to remove.
+Var QuorleEarlier
+
+; The folder the uninstall entry names, in $QuorleEarlier when it is not $INSTDIR and its
+; uninstaller is there; "" otherwise.
+Function QuorleFindEarlier
+  Push $0
+  Push $1
+  StrCpy $QuorleEarlier ""
+  ReadRegStr $0 HKCU "${QUORLE_UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} ${FileExists} "$0\Uninstall.exe"
+    ; The same folder however it is written: another case, a last "\", a short name.
+    GetFullPathName $0 "$0"
+    GetFullPathName $1 "$INSTDIR"
+    ${If} $0 != $1
+    ${AndIf} "$0\" != $1
+    ${AndIf} $0 != "$1\"
+      StrCpy $QuorleEarlier $0
+      ${If} ${FileExists} "$INSTDIR\*.*"
+        GetFullPathName /SHORT $0 "$0"
+        GetFullPathName /SHORT $1 "$INSTDIR"
+        ${If} $0 == $1
+          StrCpy $QuorleEarlier ""
+        ${EndIf}
+      ${EndIf}
+    ${EndIf}
+  ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; Leaving the folder page: moving the install is the user's choice to make.
+Function QuorleDirectoryLeave
+  Call QuorleFindEarlier
+  ${If} $QuorleEarlier != ""
+    MessageBox MB_OKCANCEL|MB_ICONQUESTION "Pendly is installed in $QuorleEarlier. Setup removes it from there and installs it in $INSTDIR.$\r$\n$\r$\nTo keep it where it is, choose Cancel and that folder." IDOK +2
+    Abort
+  ${EndIf}
+FunctionEnd
+
+; Runs the earlier install's uninstaller in place (so that it is waited for) and stops the
+; setup when it fails: installing anyway would orphan what is left of it.
+Function QuorleRemoveEarlier
+  Call QuorleFindEarlier
+  ${If} $QuorleEarlier == ""
+    Return
+  ${EndIf}
+  System::Call 'kernel32::SetEnvironmentVariableW(w "QUORLE_SETUP_NESTED", w "1")'
+  ClearErrors
+  ExecWait '"$QuorleEarlier\Uninstall.exe" /S _?=$QuorleEarlier' $0
+  ${If} ${Errors}
+    StrCpy $0 "not started"
+  ${EndIf}
+  System::Call 'kernel32::SetEnvironmentVariableW(w "QUORLE_SETUP_NESTED", p 0)'
+  ${If} $0 != 0
+    !insertmacro QuorleFail "Pendly in $QuorleEarlier could not be removed, so nothing was installed in $INSTDIR. Uninstall Pendly (Apps & features) or install it in $QuorleEarlier."
+  ${EndIf}
+FunctionEnd
 
 ; What "Apps & features" reads besides CPack's values, with the types it expects.
 !macro QuorleUninstallEntry

@@ -61,8 +61,9 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // The stored text byte for byte; defaultValue when the section or the value is missing
-    // (nothing is created), "" for a value without data. Throws SettingsStoreError
-    // "Invalid registry data type: "ident"" (WrongType) for a value that is not text, and
+    // (nothing is created), "" for a value without data. A number stored in the registry
+    // (REG_DWORD, REG_QWORD) reads as its decimal text. Throws SettingsStoreError
+    // "Invalid registry data type: "ident"" (WrongType) for a value that is neither, and
     // "Failed to get data for value "ident"" (GetFailed) when the registry cannot give it.
     std::string readString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue);

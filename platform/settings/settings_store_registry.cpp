@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <vector>
 #include <windows.h>
 
@@ -26,6 +27,30 @@ public:
 private:
     HKEY key_ = nullptr;
 };
+
+bool isNumber(DWORD type) {
+    return type == REG_DWORD || type == REG_DWORD_BIG_ENDIAN || type == REG_QWORD;
+}
+
+// A number another program (regedit, reg add, a policy) stored where this one stores text,
+// as the decimal text this one would have written.
+std::string numberText(HKEY key, const std::wstring& name, const std::string& ident) {
+    DWORD type = 0;
+    unsigned char data[8] = {};
+    DWORD size = sizeof data;
+    if (RegQueryValueExW(key, name.c_str(), nullptr, &type, data, &size) != ERROR_SUCCESS)
+        throw SettingsStoreError(SettingsStoreError::Kind::GetFailed, ident);
+    const DWORD expected = type == REG_QWORD ? 8 : 4;
+    // Raw data of another length under a number's type is no number.
+    if (!isNumber(type) || size != expected)
+        throw SettingsStoreError(SettingsStoreError::Kind::WrongType, ident);
+    unsigned long long value = 0;
+    for (DWORD i = 0; i < size; ++i) {
+        const DWORD at = type == REG_DWORD_BIG_ENDIAN ? i : size - 1 - i;
+        value = (value << 8) | data[at];
+    }
+    return std::to_string(value);
+}
 
 }  // namespace
 
@@ -55,6 +80,7 @@ std::string SettingsStore::readString(const std::string& section, const std::str
     if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
         return defaultValue;
     if (size == 0) return {};
+    if (isNumber(type)) return numberText(key.get(), name, ident);
     if (type != REG_SZ && type != REG_EXPAND_SZ)
         throw SettingsStoreError(SettingsStoreError::Kind::WrongType, ident);
 

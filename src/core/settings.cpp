@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "core/error.h"
@@ -33,6 +35,19 @@ auto storeAccess(Access&& access) {
         }
         throw Error(ErrorKind::ValueType, {e.ident()});
     }
+}
+
+// A value the store holds but cannot give (in the registry: neither text nor a number) is
+// left out as if missing, and named on standard error the first time it is met.
+void nameUnreadable(const std::string& section, const SettingsStoreError& e) {
+    static std::mutex mutex;
+    static std::set<std::string> named;
+    std::string value = section;
+    value += '\\';
+    value += e.ident();
+    const std::lock_guard lock(mutex);
+    if (!named.insert(value).second) return;
+    std::fprintf(stderr, "quorle: setting %s left out: %s\n", value.c_str(), e.what());
 }
 
 }  // namespace
@@ -194,16 +209,23 @@ void Settings::loadPresets() {
     std::vector<std::int32_t> beyond;
     storeAccess([&] {
         SettingsStore store(kProgramKey);
-        // Anything unreadable, the size or an entry, reads as nothing there.
-        const auto read = [&store](auto&& access) {
+        // Anything unreadable, the size or an entry's value, reads as nothing there.
+        const auto read = [&store](const std::string& section, const char* ident) {
             try {
-                access();
-            } catch (const Error&) {
-            } catch (const SettingsStoreError&) {
+                return store.readString(section, ident, "");
+            } catch (const SettingsStoreError& e) {
+                nameUnreadable(section, e);
+                return std::string();
             }
         };
-        std::int32_t size = 0;
-        read([&] { size = toInt32(store.readString(kPresets, "size", "0")); });
+        const auto integer = [](const std::string& text) {
+            try {
+                return toInt32(text);
+            } catch (const Error&) {
+                return std::int32_t{0};
+            }
+        };
+        const std::int32_t size = integer(read(kPresets, "size"));
         // Only the entries there are looked at, however large a size the store claims; those
         // past the size are what a longer list left, and not the list's.
         std::vector<std::int32_t> numbers;
@@ -220,10 +242,8 @@ void Settings::loadPresets() {
             }
             const std::string section = presetSection(static_cast<std::size_t>(number));
             Preset preset;
-            read([&] {
-                preset.name = shownPresetName(store.readString(section, "name", ""));
-                preset.seconds = toInt32(store.readString(section, "seconds", ""));
-            });
+            preset.name = shownPresetName(read(section, "name"));
+            preset.seconds = integer(read(section, "seconds"));
             if (isValidPreset(preset))
                 presets.push_back(std::move(preset));
             else
@@ -256,13 +276,15 @@ void Settings::savePresets() const {
 
 void Settings::loadAlarm() {
     const auto read = [](const char* ident) {
-        try {
-            return storeAccess(
-                [ident] { return SettingsStore(kProgramKey).readString("Alarm", ident, ""); });
-        } catch (const Error& e) {
-            if (e.kind() != ErrorKind::ValueType) throw;
-            return std::string();  // not text: the default
-        }
+        return storeAccess([ident] {
+            try {
+                return SettingsStore(kProgramKey).readString("Alarm", ident, "");
+            } catch (const SettingsStoreError& e) {
+                if (e.kind() != SettingsStoreError::Kind::WrongType) throw;
+                nameUnreadable("Alarm", e);
+                return std::string();  // the default
+            }
+        });
     };
     AlarmChoices alarm;
     const std::string kept = read("untildismissed");

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The Windows installer (CPack NSIS, per user) under wine:
 - where a silent setup installs: a fresh one in the user's programs folder, an upgrade where
-  the last install went (a custom folder too), and /D= wherever it says;
+  the last install went (a custom folder too), and /D= wherever it says, removing the install
+  from the last folder, so that one uninstall entry names the one copy there is;
 - a silent install into a folder that no ANSI code page holds lays out bin\\quorle.exe,
   sounds\\ with the default sound and html\\welcome.html beside it, an uninstaller and a
   Start-menu entry that starts the program in bin\\;
@@ -17,7 +18,8 @@ import subprocess
 import sys
 import tempfile
 
-from wine_prefix import make_installer, registry_values, version_strings, wait_for
+from wine_prefix import (exported_lines, make_installer, registry_values, version_strings,
+                         wait_for)
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -41,6 +43,19 @@ def reg_value(registry, name):
     """A REG_SZ value of the uninstall entry, unquoted; None without one."""
     value = (registry_values(registry, UNINSTALL_KEY) or {}).get(name)
     return None if value is None else value[1:-1].replace("\\\\", "\\").replace('\\"', '"')
+
+
+def install_locations(registry):
+    """Each uninstall entry's InstallLocation, by the entry's key name."""
+    parent = UNINSTALL_KEY.rsplit("\\", 1)[0]
+    locations, entry = {}, None
+    for line in exported_lines(registry, parent) or []:
+        if line.startswith("["):
+            entry = line[1:-1][len(parent) + 1:].split("\\")[0]
+        elif line.startswith('"InstallLocation"=') and entry:
+            value = line.split("=", 1)[1]
+            locations[entry] = value[1:-1].replace("\\\\", "\\")
+    return locations
 
 
 def unix(prefix, windows):
@@ -83,22 +98,31 @@ def main():
             ("upgrade from the custom folder", [], target),
             ("/D= over it", ["/D=Z:" + other.replace("/", "\\")], other),
         )
-        for case, args, folder in cases:
+        def install(case, args, folder, earlier):
             rc = subprocess.run([WINE, installer, "/S"] + args, timeout=120, **quiet).returncode
             assert rc == 0, "%s: the installer ended with %d" % (case, rc)
             assert os.path.isfile(os.path.join(folder, "bin", "quorle.exe")), \
                 "%s: not installed in %s" % (case, folder)
-            location = reg_value(registry, "InstallLocation")
-            assert location and os.path.realpath(unix(prefix, location)) == \
-                os.path.realpath(folder), "%s: InstallLocation %r" % (case, location)
+            entries = install_locations(registry)
+            assert list(entries) == ["Pendly"] and \
+                os.path.realpath(unix(prefix, entries["Pendly"])) == os.path.realpath(folder), \
+                "%s: uninstall entries %r" % (case, entries)
+            if earlier != folder:
+                # The earlier uninstaller's last file goes once it has ended.
+                assert wait_for(lambda: not os.path.exists(earlier), 20, 0.2), \
+                    "%s: left in the earlier folder: %s" % (
+                        case, [os.path.relpath(os.path.join(d, f), earlier)
+                               for d, _, files in os.walk(earlier) for f in files])
             print("%s: installed in %s" % (case, os.path.relpath(folder, work)))
+
+        earlier = default
+        for case, args, folder in cases:
+            install(case, args, folder, earlier)
+            earlier = folder
             if case == "fresh":
                 shutil.rmtree(default)  # the next ones must not come back here
         assert not os.path.exists(default), "the upgrade went to the default folder too"
-        shutil.rmtree(other)
-        rc = subprocess.run([WINE, installer, "/S", "/D=Z:" + target.replace("/", "\\")],
-                            timeout=120, **quiet).returncode
-        assert rc == 0, "the installer ended with %d" % rc
+        install("moved back", ["/D=Z:" + target.replace("/", "\\")], target, other)
         for part in ("bin/quorle.exe", "sounds/" + SOUND_NAME, "html/welcome.html",
                      "Uninstall.exe"):
             assert os.path.isfile(os.path.join(target, part)), "not installed: " + part

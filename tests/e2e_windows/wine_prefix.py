@@ -147,9 +147,8 @@ def read_bytes(path):
         return f.read()
 
 
-def registry_values(session, key):
-    """The values of key as `reg export` writes them (UTF-16): name -> the text after "=";
-    None when there is no such key."""
+def exported_lines(session, key):
+    """The lines `reg export` writes (UTF-16) for key and its subkeys; None without the key."""
     exported = os.path.join(session.dir, "key.reg")
     if os.path.exists(exported):
         os.remove(exported)
@@ -157,8 +156,17 @@ def registry_values(session, key):
                 stdin=subprocess.DEVNULL)
     if not os.path.exists(exported):
         return None
+    return read_bytes(exported).decode("utf-16").splitlines()
+
+
+def registry_values(session, key):
+    """The values of key as `reg export` writes them: name -> the text after "=";
+    None when there is no such key."""
+    lines = exported_lines(session, key)
+    if lines is None:
+        return None
     values = {}
-    for line in read_bytes(exported).decode("utf-16").splitlines():
+    for line in lines:
         if line.startswith('"') and '"=' in line:
             name, value = line[1:].split('"=', 1)
             values[name] = value

@@ -123,13 +123,50 @@ TEST_F(RegistryStoreTest, ReadsWhatOtherProgramsStored) {
     SetWide(L"soundfilename", REG_EXPAND_SZ, L"%USERPROFILE%\\beep.wav");
     EXPECT_EQ(store.readString("Setup", "soundfilename", "dflt"), "%USERPROFILE%\\beep.wav");
 
-    const DWORD number = 7;
-    SetRaw(L"soundfilename", REG_DWORD, &number, sizeof number);
+    const BYTE binary[] = {'7', 0};
+    SetRaw(L"soundfilename", REG_BINARY, binary, sizeof binary);
     try {
         store.readString("Setup", "soundfilename", "dflt");
-        FAIL() << "no error for a REG_DWORD value";
+        FAIL() << "no error for a REG_BINARY value";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Invalid registry data type: \"soundfilename\"");
+    }
+}
+
+// Numbers typed into regedit or stored by "reg add /t REG_DWORD" read as the text this
+// program writes for them; data of a number's type but not its size is no number.
+TEST_F(RegistryStoreTest, NumbersReadAsTheirDecimalText) {
+    struct Case {
+        DWORD type;
+        std::vector<BYTE> data;
+        const char* text;  // nullptr: the wrong type
+    };
+    const Case cases[] = {
+        {REG_DWORD, {0, 0, 0, 0}, "0"},
+        {REG_DWORD, {0x2C, 0x01, 0, 0}, "300"},
+        {REG_DWORD, {0xFF, 0xFF, 0xFF, 0xFF}, "4294967295"},
+        {REG_DWORD_BIG_ENDIAN, {0, 0, 0x01, 0x2C}, "300"},
+        {REG_QWORD, {0x2C, 0x01, 0, 0, 0, 0, 0, 0}, "300"},
+        {REG_QWORD, {0, 0, 0, 0, 0, 0, 0, 0x80}, "9223372036854775808"},
+        {REG_DWORD, {0x2C, 0x01}, nullptr},
+        {REG_DWORD, {0x2C, 0x01, 0, 0, 0, 0, 0, 0}, nullptr},
+        {REG_QWORD, {0x2C, 0x01, 0, 0}, nullptr},
+    };
+    SettingsStore store(kKeyPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.data.size() << " bytes");
+        SetRaw(L"repeatseconds", c.type, c.data.data(), static_cast<DWORD>(c.data.size()));
+        if (c.text) {
+            EXPECT_EQ(store.readString("Setup", "repeatseconds", "dflt"), c.text);
+            continue;
+        }
+        try {
+            store.readString("Setup", "repeatseconds", "dflt");
+            ADD_FAILURE() << "no error";
+        } catch (const SettingsStoreError& e) {
+            EXPECT_EQ(e.kind(), SettingsStoreError::Kind::WrongType);
+            EXPECT_EQ(e.ident(), "repeatseconds");
+        }
     }
 }
 
