@@ -89,8 +89,8 @@ private:
 
 // Something only one running copy of the program may do with the settings at a key path
 // (fileName), by name: held until the claim goes, and given up by a copy that ends in any
-// way, a crash included. Per user: an INI file's lock file beside it, a named mutex of the
-// session on Windows.
+// way, a crash included. Per user: a lock file in the runtime folder named after the INI
+// file, a named mutex of the session on Windows.
 class SettingsClaim {
 public:
     virtual ~SettingsClaim() = default;

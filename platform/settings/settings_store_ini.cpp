@@ -700,11 +700,20 @@ private:
 
 std::unique_ptr<SettingsClaim> SettingsClaim::claim(const std::string& fileName,
                                                     const std::string& name) {
-    std::string path = IniFileFor(fileName);
+    const std::string path = IniFileFor(fileName);
     if (path.empty()) return nullptr;
-    QDir().mkpath(QFile::decodeName(FolderOf(path).c_str()));
-    path.replace(path.size() - std::strlen(".conf"), std::string::npos, "." + name + ".lock");
-    auto claim = std::make_unique<LockFileClaim>(QFile::decodeName(path.c_str()));
+    // In the user's runtime folder, not beside the settings: a first start leaves nothing in
+    // the settings folder. The settings file's path names the lock, so that each settings
+    // folder has its own.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const QString folder = runtime && runtime[0] == '/'
+                               ? QFile::decodeName(runtime)
+                               : QDir::tempPath() + QStringLiteral("/quorle-%1").arg(::getuid());
+    QDir().mkpath(folder);
+    const QString lock = folder + QStringLiteral("/quorle-%1.%2.lock")
+                                      .arg(qHash(QByteArray::fromStdString(path)), 0, 16)
+                                      .arg(QString::fromStdString(name));
+    auto claim = std::make_unique<LockFileClaim>(lock);
     if (!claim->take()) return nullptr;
     return claim;
 }
