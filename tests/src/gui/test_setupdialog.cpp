@@ -321,6 +321,24 @@ TEST_F(SettingsRunTest, AnIconSizeThatIsNoNumberIsReportedAndThePictureStays32) 
     EXPECT_EQ(errors.size(), 1u);
 }
 
+// The progress on the task bar: on by default, and its check box's choice stored the moment
+// it is turned, before any exit.
+TEST_F(SettingsRunTest, TheProgressChoiceIsOnByDefaultAndStoredWhenTurned) {
+    Start();
+    form_main->window().createWidgets();
+    auto* box = FindChild<QCheckBox>(form_main->window(), "progressCheckBox");
+    EXPECT_TRUE(settings_->showProgress());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
+    box->setChecked(false);
+    EXPECT_EQ(ReadFile(ProgramFile()), "[Desktop]\nprogress=false\n");
+    Exit();
+    Start();
+    form_main->window().createWidgets();
+    EXPECT_FALSE(FindChild<QCheckBox>(form_main->window(), "progressCheckBox")->isChecked());
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SettingsRunTest, BadAlarmChoicesReadAsTheDefaultsAndStayAsStored) {
     struct Case {
         const char* stored;  // the group's lines
