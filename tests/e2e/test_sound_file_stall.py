@@ -22,6 +22,11 @@ GIVEN_UP = "quorle: the sound is given up: the sound file has given nothing for 
 SKIP = 77
 
 
+# A thread left in the kernel's wait on the stopped file system cannot be stopped, and the
+# sanitizer build's leak check at exit waits to stop every thread: it is left out here.
+NO_LEAK_CHECK = {"ASAN_OPTIONS": "detect_leaks=0"}
+
+
 def settings_with_sound(home, path):
     conf = os.path.join(home, ".config", "Kestum")
     shutil.rmtree(conf, ignore_errors=True)
@@ -37,7 +42,8 @@ def at_stalled_open(session, app, fs, work, then):
     settings_with_sound(session.env["HOME"], fs.path())
     err_path = os.path.join(work, "stderr.txt")
     with open(err_path, "w") as err, \
-            session.program([app, "-s3"], cwd=os.path.dirname(app), stderr=err) as proc:
+            session.program([app, "-s3"], cwd=os.path.dirname(app), stderr=err,
+                            extra_env=NO_LEAK_CHECK) as proc:
         icon = session.tray_icon_window(proc.pid)
         fs.stop()
         try:
