@@ -107,9 +107,20 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A section "Presets\1" is QSettings' group "Presets/1": "[Presets]" with "1\name=".
+// The key as QSettings keeps it: no slash at either end, none doubled ("Setup//a/" is
+// "Setup/a"), so that the values read once and kept are found by the keys written.
 QString KeyFor(const std::string& section, const std::string& ident) {
-    return QString::fromStdString(section).replace(QLatin1Char('\\'), QLatin1Char('/')) +
-           QLatin1Char('/') + QString::fromStdString(ident);
+    const QString raw =
+        QString::fromStdString(section).replace(QLatin1Char('\\'), QLatin1Char('/')) +
+        QLatin1Char('/') + QString::fromStdString(ident);
+    QString key;
+    key.reserve(raw.size());
+    for (const QChar c : raw) {
+        if (c == QLatin1Char('/') && (key.isEmpty() || key.endsWith(QLatin1Char('/')))) continue;
+        key += c;
+    }
+    if (key.endsWith(QLatin1Char('/'))) key.chop(1);
+    return key;
 }
 
 bool IsUtf8(std::string_view bytes) {

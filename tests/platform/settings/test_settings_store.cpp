@@ -120,6 +120,18 @@ TEST_F(SettingsStoreTest, HandWrittenValuesAreRead) {
               "48");
 }
 
+// Found by fuzz_settings: a key with a slash at an end or a doubled one names the value
+// QSettings stores under the key without it, and reads back what was written.
+TEST_F(SettingsStoreTest, SlashesAroundAKeyNameTheSameValue) {
+    WriteFile(config_ + "/Kestum/quorle.conf", "[WindowMetrics]\nSheS;etup");
+    SettingsStore store(kProgramKey);
+    EXPECT_EQ(store.readString("Setup", "soundfilename", "none"), "none");
+    store.writeString("sound", "/;etup", "a value");
+    EXPECT_EQ(store.readString("sound", "/;etup", "none"), "a value");
+    EXPECT_EQ(store.readString("sound/", ";etup", "none"), "a value");
+    EXPECT_EQ(SettingsStore(kProgramKey).readString("sound\\", "//;etup/", "none"), "a value");
+}
+
 TEST_F(SettingsStoreTest, AWriteKeepsTheRestOfTheFile) {
     WriteFile(config_ + "/Kestum/quorle.conf",
               "[General]\nqtkey=1\n\n[Setup]\nother=keep me\nsoundfilename=old\n\n[Zeta]\nz=2\n");
