@@ -50,6 +50,17 @@ void reportOrPrint(const QString& message) {
     showErrorBox(message);
 }
 
+// The same for the notice that the settings cannot be written: on the way out the one
+// line on stderr is all anyone will see.
+void noticeOrPrint(const QString& message) {
+    if (quitRequested()) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    useAppIcon();
+    showNoticeBox(message);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -64,6 +75,7 @@ int main(int argc, char* argv[]) {
     installTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     setErrorReporter(reportOrPrint);
+    setNoticeReporter(noticeOrPrint);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     reportIgnoredArguments(arguments);
 
