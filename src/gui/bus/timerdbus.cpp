@@ -442,13 +442,7 @@ void TimerDBus::reset() {
     actions_.reset->trigger();
 }
 
-QString TimerDBus::quoted(const QString& text) {
-    constexpr int kQuoted = 100;
-    if (text.size() <= kQuoted) return text;
-    // Not half a character: a pair of UTF-16 units stays whole or goes.
-    const int cut = text.at(kQuoted - 1).isHighSurrogate() ? kQuoted - 1 : kQuoted;
-    return text.left(cut) + QChar(0x2026);
-}
+QString TimerDBus::quoted(const QString& text) { return clippedText(text, 100); }
 
 void TimerDBus::dismissAlarm() {
     guarded([this] { model_.dismissAlarm(); });

@@ -3,59 +3,39 @@
 #include <utility>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHash>
-#include <QPointer>
 #include <QStringList>
 
 #include "core/timetext.h"
+#include "gui/common/translations.h"
 
 namespace {
 
-// The parts of the hint as the catalogue words them ("%n sec" for 5 and so on), kept: the
-// hint changes every second while counting, and asking the catalogue for each part was a
-// twentieth of counting's cost. Another catalogue, or another application, empties it.
-class CountdownWords final : public QObject {
-public:
-    static QString word(const char* text, int n) {
-        static CountdownWords words;
-        return words.lookUp(text, n);
+// The parts of the hint as the catalogue words them ("%n sec" for 5 and so on), kept while
+// the catalogue stays: the hint changes every second while counting, and asking the
+// catalogue for each part was a twentieth of counting's cost.
+QString countdownWord(const char* text, int n) {
+    static quint64 generation = 0;
+    static QHash<std::pair<const void*, int>, QString> words;
+    const quint64 now = catalogueGeneration();
+    // Days come in any number.
+    if (now != generation || words.size() > 1000) {
+        words.clear();
+        generation = now;
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::LanguageChange) words_.clear();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QString lookUp(const char* text, int n) {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (app != app_) {
-            words_.clear();
-            app_ = app;
-            if (app) app->installEventFilter(this);
-        }
-        if (words_.size() > 1000) words_.clear();  // days come in any number
-        const auto key = std::pair{static_cast<const void*>(text), n};
-        auto found = words_.find(key);
-        if (found == words_.end())
-            found = words_.insert(key, QCoreApplication::translate("Countdown", text, nullptr, n));
-        return *found;
-    }
-
-    QPointer<QCoreApplication> app_;
-    QHash<std::pair<const void*, int>, QString> words_;
-};
+    const auto key = std::pair{static_cast<const void*>(text), n};
+    auto found = words.find(key);
+    if (found == words.end())
+        found = words.insert(key, QCoreApplication::translate("Countdown", text, nullptr, n));
+    return *found;
+}
 
 }  // namespace
 
 QString spanText(std::int32_t seconds) {
     const SpanParts parts = splitSeconds(seconds);
-    const auto plural = [](const char* text, std::int32_t n) {
-        return CountdownWords::word(text, n);
-    };
-    const QString separator = CountdownWords::word(QT_TRANSLATE_NOOP("Countdown", ", "), -1);
+    const auto plural = [](const char* text, std::int32_t n) { return countdownWord(text, n); };
+    const QString separator = countdownWord(QT_TRANSLATE_NOOP("Countdown", ", "), -1);
     QString text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n sec"), parts.seconds);
     if (parts.minutes > 0)
         text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n min"), parts.minutes) + separator + text;

@@ -8,6 +8,7 @@
 
 #include "core/timetext.h"
 #include "gui/common/hinttext.h"
+#include "gui/common/translations.h"
 
 namespace {
 
@@ -67,19 +68,12 @@ SpanWords spanWords() {
 }
 
 SpanText readSpan(const QString& text) {
-    // The words of the language last read with, while it is still the one loaded: a few of
-    // its texts tell whether it is.
-    static QString language;
+    // The words of the catalogue loaded, made once for it.
+    static quint64 generation = 0;
     static SpanWords words;
-    const QString now = QCoreApplication::translate("Countdown", "%1 d") +
-                        QCoreApplication::translate("Countdown", "%1 h") +
-                        QCoreApplication::translate("Countdown", "%1 min") +
-                        QCoreApplication::translate("Countdown", "%1 s") +
-                        QCoreApplication::translate("Countdown", "%n hours", nullptr, 2) +
-                        QCoreApplication::translate("Countdown", "%n days", nullptr, 2);
-    if (now != language || words.units[0].empty()) {
+    if (const quint64 now = catalogueGeneration(); now != generation) {
         words = spanWords();
-        language = now;
+        generation = now;
     }
     // Case folding keeps each character's place: the piece at fault is shown as typed.
     const QString normal = text.normalized(QString::NormalizationForm_KC);
@@ -94,13 +88,15 @@ SpanText readSpan(const QString& text) {
 
 QString clippedText(const QString& text, int length) {
     if (text.size() <= length) return text;
-    return text.left(length - 1) + QChar(0x2026);
+    // Not half a character: a pair of UTF-16 units stays whole or goes.
+    const int cut = text.at(length - 1).isHighSurrogate() ? length - 1 : length;
+    return text.left(cut) + QChar(0x2026);
 }
 
 namespace {
 
 QString reasonOf(const SpanText& read) {
-    const QString part = clippedText(QString::fromStdString(read.part), 30);
+    const QString part = clippedText(QString::fromStdString(read.part), 29);
     const QString example = shortSpanText(5400);
     switch (read.error) {
         case SpanTextError::None:

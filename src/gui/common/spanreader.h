@@ -17,5 +17,6 @@ SpanText readSpan(const QString& text);
 // Why a span did not read, in the user's language, quoting the piece at fault.
 QString spanProblem(const SpanText& read);
 
-// text shortened to at most length characters, an ellipsis marking a cut.
+// text as an error quotes it: at most length characters of it, then an ellipsis where it
+// was cut (never within a character).
 QString clippedText(const QString& text, int length);

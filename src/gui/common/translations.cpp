@@ -1,9 +1,11 @@
 #include "gui/common/translations.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -41,6 +43,39 @@ QString catalogueFor(const QString& tag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the catalogue changes the application is told of (QEvent::LanguageChange).
+class CatalogueWatch final : public QObject {
+public:
+    quint64 generation() {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app != app_) {
+            app_ = app;
+            ++generation_;
+            if (app) app->installEventFilter(this);
+        }
+        return generation_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) ++generation_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QCoreApplication> app_;
+    quint64 generation_ = 0;
+};
+
+}  // namespace
+
+quint64 catalogueGeneration() {
+    static CatalogueWatch watch;
+    return watch.generation();
+}
 
 QString chooseLanguage(const QStringList& uiLanguages) {
     for (const QString& tag : uiLanguages) {

@@ -20,6 +20,10 @@ void installTranslations();
 // QCoreApplication::translate, also before the application exists.
 QString translate(const char* context, const char* sourceText);
 
+// A number that changes whenever a catalogue is installed or removed, or the application is
+// made anew: what is kept of the catalogues' texts is kept under it.
+quint64 catalogueGeneration();
+
 // The help page's file name in the language of the loaded translation: "welcome_de.html",
 // or "welcome.html" for English.
 QString helpPageName();
