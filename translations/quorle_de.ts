@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>Eine Zeit eingeben und den Timer damit starten</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>Neuer Timer …</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>Einen weiteren Timer hinzufügen und starten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -211,6 +219,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>T Tag Tage Tg | Std Stunde Stunden | Min Minute Minuten | s Sek Sekunde Sekunden</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1: angehalten, %2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1: Die Zeit ist um!</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: gestoppt</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -305,6 +329,44 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>Fortschritt in der Taskleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>Neuer Timer - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 oder %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Höchstens %n Timer können gleichzeitig laufen.</numerusform>
+            <numerusform>Höchstens %n Timer können gleichzeitig laufen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -556,6 +618,10 @@ Beispiele:
         <source>Time is up!</source>
         <translation>Die Zeit ist um!</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -574,6 +640,62 @@ Beispiele:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>„%1“ lässt sich nicht als Zeit lesen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1: %n Timer vom letzten Lauf kann nicht gelesen werden; die anderen laufen weiter.
+</numerusform>
+            <numerusform>%1: %n Timer vom letzten Lauf können nicht gelesen werden; die anderen laufen weiter.
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Die Zeit ist um!</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>Escribir un tiempo e iniciar el temporizador con él</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>Nuevo temporizador…</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>Añadir otro temporizador e iniciarlo</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -211,6 +219,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>d día días dia dias | h hora horas | min minuto minutos | s seg segundo segundos</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1: en pausa, %2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1: ¡se acabó el tiempo!</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: detenido</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -305,6 +329,44 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>Mostrar el progreso en la barra de tareas</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Temporizadores</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>Nuevo temporizador - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 o %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tiempo:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Como máximo puede contar %n temporizador a la vez.</numerusform>
+            <numerusform>Como máximo pueden contar %n temporizadores a la vez.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -556,6 +618,10 @@ Ejemplos:
         <source>Time is up!</source>
         <translation>¡Se acabó el tiempo!</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -574,6 +640,62 @@ Ejemplos:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>«%1» no se entiende como tiempo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>Temporizador %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1: %n de los temporizadores de la última ejecución no se puede leer; los demás siguen.
+</numerusform>
+            <numerusform>%1: %n de los temporizadores de la última ejecución no se pueden leer; los demás siguen.
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>Contando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>¡Se acabó el tiempo!</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Temporizadores</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>Digitare un tempo e avviare il timer con esso</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>Nuovo timer…</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>Aggiungi un altro timer e avvialo</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -211,6 +219,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>g gg giorno giorni | h ora ore | min minuto minuti | s sec secondo secondi</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1: in pausa, %2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1: tempo scaduto!</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: fermo</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -305,6 +329,44 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>Mostra l’avanzamento nella barra delle applicazioni</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>Nuovo timer - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 o %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Al massimo %n timer può contare alla volta.</numerusform>
+            <numerusform>Al massimo %n timer possono contare alla volta.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -556,6 +618,10 @@ Esempi:
         <source>Time is up!</source>
         <translation>Tempo scaduto!</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -574,6 +640,62 @@ Esempi:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>«%1» non si legge come un tempo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1: %n dei timer lasciati dall'ultima esecuzione non è leggibile; gli altri continuano.
+</numerusform>
+            <numerusform>%1: %n dei timer lasciati dall'ultima esecuzione non sono leggibili; gli altri continuano.
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Tempo scaduto!</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo rimasto</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>時間を入力してタイマーを開始します</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>新しいタイマー...</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>タイマーをもう一つ追加して開始します</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -207,6 +215,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>日 | 時間 | 分 | 秒</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1: 一時停止中、%2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1: 時間になりました！</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: 停止</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -301,6 +325,43 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>タスクバーに進行状況を表示する</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>タイマー</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>新しいタイマー - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30、25、%1 など</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>時間(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>同時に動かせるタイマーは最大 %n 個です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -551,6 +612,10 @@ Examples:
         <source>Time is up!</source>
         <translation>時間になりました！</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -569,6 +634,60 @@ Examples:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>「%1」は時間として読めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>タイマー %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1: 前回の実行で残ったタイマーのうち %n 個を読み取れません。ほかのタイマーは続きます。
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>カウント中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>時間になりました！</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>タイマー</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>Een tijd typen en de timer ermee starten</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>Nieuwe timer…</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>Nog een timer toevoegen en starten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -211,6 +219,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>d dag dagen | u uur | min minuut minuten | s sec seconde seconden</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1: gepauzeerd, %2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1: de tijd is om!</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: gestopt</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -305,6 +329,44 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>Voortgang in de taakbalk tonen</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timers</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>Nieuwe timer - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 of %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tijd:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Er kan hoogstens %n timer tegelijk lopen.</numerusform>
+            <numerusform>Er kunnen hoogstens %n timers tegelijk lopen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -556,6 +618,10 @@ Voorbeelden:
         <source>Time is up!</source>
         <translation>De tijd is om!</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -574,6 +640,62 @@ Voorbeelden:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>‘%1’ is niet als tijd te lezen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1: %n van de timers van de vorige keer is niet te lezen; de andere lopen door.
+</numerusform>
+            <numerusform>%1: %n van de timers van de vorige keer zijn niet te lezen; de andere lopen door.
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>Loopt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>De tijd is om!</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterend</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timers</translation>
     </message>
 </context>
 <context>

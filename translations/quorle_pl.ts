@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>Wpisz czas i uruchom z nim minutnik</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>Nowy minutnik…</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>Dodaj kolejny minutnik i uruchom go</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -215,6 +223,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>d dzień dni | godz godzina godziny godzin | min minuta minuty minut | s sek sekunda sekundy sekund</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1: wstrzymany, %2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1: czas minął!</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: zatrzymany</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -309,6 +333,45 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>Pokazuj postęp na pasku zadań</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Minutniki</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>Nowy minutnik - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 lub %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Czas:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Naraz może odliczać najwyżej %n minutnik.</numerusform>
+            <numerusform>Naraz mogą odliczać najwyżej %n minutniki.</numerusform>
+            <numerusform>Naraz może odliczać najwyżej %n minutników.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -559,6 +622,10 @@ Przykłady:
         <source>Time is up!</source>
         <translation>Czas minął!</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -577,6 +644,64 @@ Przykłady:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>„%1” nie da się odczytać jako czasu: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>Minutnik %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1: %n minutnika z poprzedniego uruchomienia nie da się odczytać; pozostałe działają dalej.
+</numerusform>
+            <numerusform>%1: %n minutników z poprzedniego uruchomienia nie da się odczytać; pozostałe działają dalej.
+</numerusform>
+            <numerusform>%1: %n minutników z poprzedniego uruchomienia nie da się odczytać; pozostałe działają dalej.
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>Odlicza</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymany</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Czas minął!</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymany</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostało</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Minutniki</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>Digitar um tempo e iniciar o timer com ele</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>Novo timer…</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>Adicionar outro timer e iniciá-lo</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -211,6 +219,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>d dia dias | h hora horas | min minuto minutos | s seg segundo segundos</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1: pausado, %2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1: o tempo acabou!</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: parado</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -305,6 +329,44 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>Mostrar o progresso na barra de tarefas</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timers</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>Novo timer - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 ou %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>No máximo %n timer pode contar ao mesmo tempo.</numerusform>
+            <numerusform>No máximo %n timers podem contar ao mesmo tempo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -556,6 +618,10 @@ Exemplos:
         <source>Time is up!</source>
         <translation>O tempo acabou!</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -574,6 +640,62 @@ Exemplos:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>“%1” não pode ser lido como tempo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1: %n dos timers deixados pela última execução não pode ser lido; os outros continuam.
+</numerusform>
+            <numerusform>%1: %n dos timers deixados pela última execução não podem ser lidos; os outros continuam.
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>Contando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>O tempo acabou!</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timers</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>Ввести время и запустить с ним таймер</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>Новый таймер…</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>Добавить ещё один таймер и запустить его</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -215,6 +223,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>д дн день дня дней | ч час часа часов | м мин минута минуты минут | с сек секунда секунды секунд</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1: на паузе, %2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1: время вышло!</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: остановлен</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -309,6 +333,45 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>Показывать ход на панели задач</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Таймеры</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>Новый таймер - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30, 25 или %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Название:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Время:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Одновременно может идти не более %n таймера.</numerusform>
+            <numerusform>Одновременно может идти не более %n таймеров.</numerusform>
+            <numerusform>Одновременно может идти не более %n таймеров.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -560,6 +623,10 @@ Examples:
         <source>Time is up!</source>
         <translation>Время вышло!</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -578,6 +645,64 @@ Examples:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>«%1» не читается как время: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>Таймер %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1: %n таймер с прошлого запуска не читается; остальные идут дальше.
+</numerusform>
+            <numerusform>%1: %n таймера с прошлого запуска не читаются; остальные идут дальше.
+</numerusform>
+            <numerusform>%1: %n таймеров с прошлого запуска не читаются; остальные идут дальше.
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>Идёт</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>На паузе</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Время вышло!</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Таймеры</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@
         <source>Type a time and start the timer with it</source>
         <translation>输入时间并以此启动计时器</translation>
     </message>
+    <message>
+        <source>New timer...</source>
+        <translation>新建计时器...</translation>
+    </message>
+    <message>
+        <source>Add a timer beside this one and start it</source>
+        <translation>再添加一个计时器并启动它</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotification</name>
@@ -207,6 +215,22 @@
         <comment>Unit words one may type for a span: days | hours | minutes | seconds, each group&apos;s words separated by blanks; a dot at the end of a word is optional</comment>
         <translation>天 | 小时 | 分钟 分 | 秒</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: paused, %2</source>
+        <translation>%1：已暂停，%2</translation>
+    </message>
+    <message>
+        <source>%1: Time is up!</source>
+        <translation>%1：时间到了！</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1：已停止</translation>
+    </message>
 </context>
 <context>
     <name>CountdownRecorder</name>
@@ -301,6 +325,43 @@
     <message>
         <source>Show the progress on the task bar</source>
         <translation>在任务栏上显示进度</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>计时器</translation>
+    </message>
+</context>
+<context>
+    <name>NewTimerDialog</name>
+    <message>
+        <source>New timer - %1</source>
+        <translation>新建计时器 - %1</translation>
+    </message>
+    <message>
+        <source>4:30, 25 or %1</source>
+        <translation>4:30、25 或 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>时间(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>最多可同时运行 %n 个计时器。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -551,6 +612,10 @@ Examples:
         <source>Time is up!</source>
         <translation>时间到了！</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
 </context>
 <context>
     <name>TimerDBus</name>
@@ -569,6 +634,60 @@ Examples:
     <message>
         <source>&quot;%1&quot; does not read as a time: %2</source>
         <translation>无法将“%1”识别为时间：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerList</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>计时器 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the timers left by the last run cannot be read; the others go on.
+</source>
+        <translation>
+            <numerusform>%1：上次运行留下的计时器中有 %n 个无法读取；其余的继续计时。
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerListPage</name>
+    <message>
+        <source>Counting</source>
+        <translation>计时中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>时间到了！</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>计时器</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,14 @@ void Settings::saveCountdownRecord(const std::string& record) const {
     storeAccess([&] { SettingsStore(kProgramKey).writeString("Timer", "countdown", record); });
 }
 
+std::string Settings::loadTimersRecord() const {
+    return storeAccess([] { return SettingsStore(kProgramKey).readString("Timer", "timers", ""); });
+}
+
+void Settings::saveTimersRecord(const std::string& record) const {
+    storeAccess([&] { SettingsStore(kProgramKey).writeString("Timer", "timers", record); });
+}
+
 // --- The progress on the dock and the task bar ---
 
 void Settings::loadShowProgress() {

@@ -73,6 +73,10 @@ public:
     std::string loadCountdownRecord() const;
     // Replaces it in one piece; throws "Failed to set data for value "countdown"".
     void saveCountdownRecord(const std::string& record) const;
+    // The timers added beside the first, as last written down (Timer/timers), "" for none;
+    // replaced in one piece, throwing "Failed to set data for value "timers"".
+    std::string loadTimersRecord() const;
+    void saveTimersRecord(const std::string& record) const;
     // ---
 
     // --- The progress on the dock and the task bar (Desktop/progress): on by default and

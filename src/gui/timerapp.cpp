@@ -1,6 +1,7 @@
 #include "gui/timerapp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -11,15 +12,18 @@
 #include "gui/bus/busnames.h"
 #include "gui/common/actions.h"
 #include "gui/common/errors.h"
+#include "gui/common/hinttext.h"
 #include "gui/common/product.h"
 #include "gui/model/countdownrecorder.h"
 #include "gui/model/settingscontroller.h"
+#include "gui/model/timerlist.h"
 #include "gui/model/timermodel.h"
 #include "gui/notification/alarmnotification.h"
 #include "gui/taskbar/taskbarview.h"
 #include "gui/tray/trayicon.h"
 #include "gui/window/aboutbox.h"
 #include "gui/window/mainwindow.h"
+#include "gui/window/newtimerdialog.h"
 #include "gui/window/timeentry.h"
 #include "url_opener.h"
 
@@ -28,6 +32,7 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
     : QObject(parent),
       settings_(new SettingsController(settings, this)),
       model_(new TimerModel(settings, player, clock, this)),
+      timers_(new TimerList(*model_, settings, player, clock, this)),
       recorder_(new CountdownRecorder(*model_, settings, clock, this)),
       actions_(new Actions(this)),
       trayMenu_(actions_->createMenu(nullptr)),
@@ -49,8 +54,12 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
     // The tray shows the hint and the stopwatch.
     connect(model_, &TimerModel::timeRefreshed, tray_,
             [this, &settings](const CountdownTime& time) {
-                tray_->showTime(time, settings.iconSize());
+                tray_->showTimers(time, settings.iconSize());
             });
+    connect(timers_, &TimerList::refreshed, tray_, [this, &settings] {
+        tray_->timersChanged(*timers_);
+        tray_->showTimers(model_->time(), settings.iconSize());
+    });
     connect(model_, &TimerModel::alarmRaised, this, &TimerApp::showAlarmMessage);
     connect(settings_, &SettingsController::resumeChanged, recorder_,
             [this](bool on) { guarded([this, on] { recorder_->choiceChanged(on); }); });
@@ -71,6 +80,7 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
     connect(notification_, &AlarmNotification::openRequested, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });
     connectAlarm();
+    connectTimers();
 }
 
 // An alarm kept or repeated lasts until the user shows having seen it: the message (or the
@@ -90,13 +100,17 @@ void TimerApp::connectAlarm() {
     connect(notification_, &AlarmNotification::dismissed, model_, &TimerModel::dismissAlarm);
     // Without a service the balloon is the message: a click on it or its close box is seen.
     connect(tray_, &TrayIcon::messageDismissed, this, [this] {
-        if (alarmInBalloon_) model_->dismissAlarm();
+        if (balloonTimer_ == 0) {
+            if (alarmInBalloon_) model_->dismissAlarm();
+        } else if (const TimerList::Timer* timer = timers_->find(balloonTimer_)) {
+            if (timerViews_[timer->id].inBalloon) timer->model->dismissAlarm();
+        }
     });
     window_->installEventFilter(this);
 }
 
 bool TimerApp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.get() && event->type() == QEvent::WindowActivate) model_->dismissAlarm();
+    if (watched == window_.get() && event->type() == QEvent::WindowActivate) dismissAlarms();
     return QObject::eventFilter(watched, event);
 }
 
@@ -122,8 +136,9 @@ void TimerApp::connectActions() {
     on(actions_->add1Hour, [this] { model_->addAndStart(3600); });
     connect(actions_, &Actions::presetChosen, this,
             [this](std::int32_t seconds, const QString& name) {
-                guarded([this, seconds, &name] { model_->startPreset(seconds, name); });
+                guarded([this, seconds, &name] { startPreset(seconds, name); });
             });
+    on(actions_->newTimer, [this] { showNewTimer(); });
     on(actions_->setTime, [this] { showTimeEntry({}); });
     connect(window_.get(), &MainWindow::timeTyped, this,
             [this](const QString& text) { guarded([this, text] { showTimeEntry(text); }); });
@@ -170,10 +185,16 @@ void TimerApp::start(const std::vector<std::string>& arguments,
     // A copy started while another runs leaves that one's record alone.
     const bool resume = recorder_->claim(settings.resume()) && settings.resume();
     std::string record;
-    if (resume) guarded([&] { record = settings.loadCountdownRecord(); });
+    std::string timersRecord;
+    if (resume) {
+        guarded([&] { record = settings.loadCountdownRecord(); });
+        guarded([&] { timersRecord = settings.loadTimersRecord(); });
+    }
     model_->start(arguments, launched);
     if (resume && model_->state() == CountdownState::Inactive)
         guarded([&] { recorder_->resume(record); });
+    // The added timers come back whatever the command line sets the first one to.
+    if (resume) guarded([&] { recorder_->resumeTimers(timersRecord); });
     // Without a tray nothing else would show that the program runs.
     if (!window_->trayAvailable()) window_->show();
 }
@@ -200,7 +221,7 @@ void TimerApp::showBalloon(std::chrono::milliseconds timeout) {
 
 void TimerApp::trayClicked() {
     if (window_->isVisible()) {
-        model_->dismissAlarm();
+        dismissAlarms();
         window_->raiseShown();
     } else {
         trayMenu_->popup(QCursor::pos());
@@ -210,7 +231,7 @@ void TimerApp::trayClicked() {
 void TimerApp::trayDoubleClicked() {
     // A menu opened by an earlier click gives way to the window.
     trayMenu_->hide();
-    model_->dismissAlarm();
+    dismissAlarms();
     window_->showFromTray();
 }
 
@@ -221,4 +242,142 @@ void TimerApp::trayChanged(bool available) {
     } else if (!window_->isVisible() || window_->isMinimized()) {
         window_->showFromTray();
     }
+}
+
+// --- The timers added beside the first -------------------------------------------------
+
+void TimerApp::startPreset(std::int32_t seconds, const QString& name) {
+    if (!timers_->empty()) {
+        if (const TimerList::Timer* timer = timers_->findByName(name)) {
+            timer->model->startPreset(seconds, timer->name);
+            return;
+        }
+        const CountdownTime& first = model_->time();
+        const bool firstBusy = first.state == CountdownState::Active || first.spanShown();
+        if (firstBusy && !timers_->full()) {
+            timers_->add(name, seconds);
+            return;
+        }
+    }
+    model_->startPreset(seconds, name);
+}
+
+void TimerApp::showNewTimer() {
+    if (!newTimer_) {
+        newTimer_ = std::make_unique<NewTimerDialog>();
+        connect(newTimer_.get(), &NewTimerDialog::added, this,
+                [this](const QString& name, std::int32_t seconds) {
+                    guarded([&] { timers_->add(name, seconds); });
+                });
+    }
+    std::vector<NewTimerDialog::Preset> presets;
+    for (const Settings::Preset& p : model_->presets())
+        presets.push_back({QString::fromStdString(p.name), p.seconds});
+    newTimer_->showFor(presets, timers_->defaultName(), timers_->full());
+}
+
+void TimerApp::connectTimers() {
+    window_->setTimers(*timers_);
+    recorder_->recordTimers(*timers_);
+    connect(timers_, &TimerList::added, this, &TimerApp::timerAdded);
+    connect(timers_, &TimerList::removed, this, &TimerApp::timerRemoved);
+    connect(trayMenu_.get(), &QMenu::aboutToShow, this, &TimerApp::updateTimerMenus);
+    connect(timers_, &TimerList::alarmRaised, this, &TimerApp::showTimerAlarm);
+    // No balloon can show without a tray: the window asks for attention instead.
+    connect(timers_, &TimerList::alarmRaised, this, [this] {
+        if (!window_->trayAvailable()) QApplication::alert(window_.get());
+    });
+    connect(timers_, &TimerList::alarmRepeated, this,
+            [this](int id, std::chrono::milliseconds timeout) {
+                const TimerList::Timer* timer = timers_->find(id);
+                if (!timer || !timerViews_[id].inBalloon) return;
+                balloonTimer_ = id;
+                tray_->showMessage(tr("Time is up!"), timer->name,
+                                   static_cast<int>(timeout.count()));
+            });
+    connect(timers_, &TimerList::alarmDismissed, this, [this](int id) {
+        if (AlarmNotification* notification = timerViews_[id].notification) notification->close();
+    });
+}
+
+void TimerApp::timerAdded(int id) {
+    const TimerList::Timer* timer = timers_->find(id);
+    if (!timer) return;
+    TimerModel* model = timer->model;
+    auto* menu = new QMenu(trayMenu_.get());
+    menu->setObjectName(QStringLiteral("timerMenu%1").arg(id));
+    const auto item = [this, menu](const QString& text, const char* name, auto verb) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [verb] { guarded(verb); });
+    };
+    item(actions_->pause->text(), "timerPauseAction", [model] { model->pause(); });
+    item(actions_->start->text(), "timerStartAction", [model] { model->startCount(); });
+    item(actions_->reset->text(), "timerResetAction", [this, id] { timers_->reset(id); });
+    item(tr("Remove"), "timerRemoveAction", [this, id] { timers_->remove(id); });
+    trayMenu_->insertMenu(trayMenu_->findChild<QAction*>(QStringLiteral("timersEnd")), menu);
+    timerViews_[id].menu = menu;
+    updateTimerMenus();
+}
+
+void TimerApp::timerRemoved(int id) {
+    const auto it = timerViews_.find(id);
+    if (it == timerViews_.end()) return;
+    // Either may be in the middle of one of its own calls: a click on Remove, the message's
+    // answer.
+    if (it->second.menu) it->second.menu->deleteLater();
+    if (AlarmNotification* notification = it->second.notification) {
+        notification->close();
+        notification->deleteLater();
+    }
+    if (balloonTimer_ == id) balloonTimer_ = 0;
+    timerViews_.erase(it);
+}
+
+void TimerApp::updateTimerMenus() {
+    for (const TimerList::Timer& timer : timers_->timers()) {
+        QMenu* menu = timerViews_[timer.id].menu;
+        if (!menu) continue;
+        menu->setTitle(Actions::menuText(timerLine(timer.name, hintOf(timer.model->time()))));
+        const Commands commands = timer.model->commands();
+        menu->findChild<QAction*>(QStringLiteral("timerPauseAction"))->setEnabled(commands.pause);
+        menu->findChild<QAction*>(QStringLiteral("timerStartAction"))->setEnabled(commands.start);
+    }
+}
+
+void TimerApp::showTimerAlarm(int id, std::chrono::milliseconds timeout) {
+    const TimerList::Timer* timer = timers_->find(id);
+    if (!timer) return;
+    TimerViews& views = timerViews_[id];
+    views.timeout = timeout;
+    if (!views.notification) {
+        TimerModel* model = timer->model;
+        auto* notification = new AlarmNotification(DesktopNotifications::create(),
+                                                   QStringLiteral(QUORLE_APP_ID), this);
+        connect(notification, &AlarmNotification::answered, this, [this, id, model](bool shown) {
+            TimerViews& views = timerViews_[id];
+            views.inBalloon = !shown;
+            if (const TimerList::Timer* timer = timers_->find(id); timer && !shown) {
+                balloonTimer_ = id;
+                tray_->showMessage(tr("Time is up!"), timer->name,
+                                   static_cast<int>(views.timeout.count()));
+            }
+            model->releaseSound();
+        });
+        connect(notification, &AlarmNotification::restartRequested, model,
+                [model] { guarded([model] { model->restart(); }); });
+        connect(notification, &AlarmNotification::snoozeRequested, model,
+                [model] { guarded([model] { model->snooze(); }); });
+        connect(notification, &AlarmNotification::openRequested, this,
+                [this] { guarded([this] { trayDoubleClicked(); }); });
+        connect(notification, &AlarmNotification::dismissed, model, &TimerModel::dismissAlarm);
+        views.notification = notification;
+    }
+    timer->model->holdSound();
+    views.notification->send(timeout, timer->name);
+}
+
+void TimerApp::dismissAlarms() {
+    model_->dismissAlarm();
+    for (const TimerList::Timer& timer : timers_->timers()) timer.model->dismissAlarm();
 }

@@ -6,6 +6,7 @@
 // connects each view to the model and answers the tray's clicks.
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,10 +22,12 @@ class AlarmNotification;
 class Clock;
 class CountdownRecorder;
 class MainWindow;
+class NewTimerDialog;
 class QMenu;
 class Settings;
 class SettingsController;
 class TimeEntry;
+class TimerList;
 class TimerModel;
 class TaskbarView;
 class TrayIcon;
@@ -48,6 +51,7 @@ public:
     void finish();
 
     TimerModel& model() const { return *model_; }
+    TimerList& timers() const { return *timers_; }
     SettingsController& settings() const { return *settings_; }
     const Actions& actions() const { return *actions_; }
     MainWindow& window() const { return *window_; }
@@ -77,9 +81,22 @@ private:
     void connectAlarm();
     // The typed time's window, with text in its field.
     void showTimeEntry(const QString& text);
+    // A preset chosen: with timers added, one that counts already is set anew and, while
+    // the first counts, the preset counts as a timer of its own; else the first timer's.
+    void startPreset(std::int32_t seconds, const QString& name);
+    void showNewTimer();
+    // The added timers' menus in the tray's, and their alarms.
+    void connectTimers();
+    void timerAdded(int id);
+    void timerRemoved(int id);
+    void updateTimerMenus();
+    void showTimerAlarm(int id, std::chrono::milliseconds timeout);
+    // Every alarm waiting, the first timer's and the added ones', was seen.
+    void dismissAlarms();
 
     SettingsController* settings_;
     TimerModel* model_;
+    TimerList* timers_;
     CountdownRecorder* recorder_;
     Actions* actions_;
     std::unique_ptr<QMenu> trayMenu_;
@@ -89,6 +106,16 @@ private:
     TaskbarView* taskbar_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<TimeEntry> timeEntry_;  // made when first asked for
+    std::unique_ptr<NewTimerDialog> newTimer_;
+    // An added timer's menu in the tray's, and its alarm's message, by the timer's id.
+    struct TimerViews {
+        QMenu* menu = nullptr;
+        AlarmNotification* notification = nullptr;
+        bool inBalloon = false;
+        std::chrono::milliseconds timeout{0};
+    };
+    std::map<int, TimerViews> timerViews_;
+    int balloonTimer_ = 0;  // whose alarm the latest balloon shows: 0 the first timer's
     Help help_;
     bool alarmInBalloon_ = false;                // no notification service took the latest alarm
     std::chrono::milliseconds alarmTimeout_{0};  // the latest alarm's message's

@@ -17,10 +17,9 @@ QAction* makeAction(QObject* parent, const char* name, const QString& text,
     return action;
 }
 
-// A preset's name as a menu shows it as typed: its "&" is no shortcut, and a tab, line
-// break or other control character, which would split the label or show as nothing, is a
-// blank.
-QString shownName(QString name) {
+}  // namespace
+
+QString Actions::menuText(QString name) {
     for (QChar& c : name) {
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
@@ -28,8 +27,6 @@ QString shownName(QString name) {
     }
     return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
-
-}  // namespace
 
 Actions::Actions(QObject* parent)
     : QObject(parent),
@@ -42,6 +39,8 @@ Actions::Actions(QObject* parent)
                           tr("Set/add 1 hour to current timer"))),
       setTime(makeAction(this, "setTimeAction", tr("Set time..."),
                          tr("Type a time and start the timer with it"))),
+      newTimer(makeAction(this, "newTimerAction", tr("New timer..."),
+                          tr("Add a timer beside this one and start it"))),
       pause(makeAction(this, "pauseAction", tr("Pause"), tr("Pause timer"))),
       start(makeAction(this, "startAction", tr("Start"), tr("Start timer"))),
       reset(makeAction(this, "resetAction", tr("Reset"), tr("Reset timer"))),
@@ -56,7 +55,8 @@ QMenu* Actions::createMenu(QWidget* parent, bool withSavePreset) const {
     menu->addSeparator();
     menu->addActions({add1Minute, add10Minutes, add1Hour, setTime});
     if (withSavePreset) menu->addAction(savePreset);
-    menu->addSeparator();
+    menu->addAction(newTimer);
+    menu->addSeparator()->setObjectName(QStringLiteral("timersEnd"));
     // The presets go before Set time...; deleting an action takes it out of every menu.
     const auto addPresets = [this, menu] {
         for (QAction* action : presetActions_) menu->insertAction(setTime, action);
@@ -77,7 +77,7 @@ void Actions::setPresets(const std::vector<Preset>& presets) {
     for (const Preset& preset : presets) {
         const QByteArray name = "presetAction" + QByteArray::number(presetActions_.size() + 1);
         QAction* action =
-            makeAction(this, name.constData(), presetText(shownName(preset.name), preset.seconds));
+            makeAction(this, name.constData(), presetText(menuText(preset.name), preset.seconds));
         connect(action, &QAction::triggered, this,
                 [this, preset] { emit presetChosen(preset.seconds, preset.name); });
         presetActions_.push_back(action);

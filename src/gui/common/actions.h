@@ -22,7 +22,8 @@ public:
     QAction* add1Minute;
     QAction* add10Minutes;
     QAction* add1Hour;
-    QAction* setTime;  // a time of one's own, typed
+    QAction* setTime;   // a time of one's own, typed
+    QAction* newTimer;  // a timer beside the first
     QAction* pause;
     QAction* start;
     QAction* reset;
@@ -33,8 +34,9 @@ public:
     QAction* savePreset;
 
     // The tray's menu: Setup..., the three Set/add, the presets and Set time... after them,
-    // Pause and Start, About... and Contents..., E&xit, in groups. It follows setPresets.
-    // With withSavePreset (the window's menu) "Save as preset..." follows Set time....
+    // New timer..., Pause and Start, About... and Contents..., E&xit, in groups. It follows
+    // setPresets. With withSavePreset (the window's menu) "Save as preset..." follows Set
+    // time.... Menus of the added timers go before the separator named "timersEnd".
     QMenu* createMenu(QWidget* parent, bool withSavePreset = false) const;
 
     struct Preset {
@@ -44,6 +46,10 @@ public:
     // The presets' commands, "Tea (3 min)" each, replacing the ones before.
     void setPresets(const std::vector<Preset>& presets);
     const std::vector<QAction*>& presetActions() const { return presetActions_; }
+
+    // A name as a menu shows it as typed: its "&" is no shortcut, and a tab, line break or other
+    // control character, which would split the label or show as nothing, is a blank.
+    static QString menuText(QString name);
 
 signals:
     // A preset's command was chosen.

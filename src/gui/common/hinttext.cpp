@@ -89,3 +89,19 @@ QString hintText(const Hint& hint) {
     }
     return QCoreApplication::translate("Countdown", "Timer is stopped!");
 }
+
+QString timerLine(const QString& name, const Hint& hint) {
+    switch (hint.kind) {
+        case Hint::Counting:
+            return QCoreApplication::translate("Countdown", "%1: %2")
+                .arg(name, spanText(hint.seconds));
+        case Hint::Paused:
+            return QCoreApplication::translate("Countdown", "%1: paused, %2")
+                .arg(name, spanText(hint.seconds));
+        case Hint::Alarm:
+            return QCoreApplication::translate("Countdown", "%1: Time is up!").arg(name);
+        case Hint::Stopped:
+            break;
+    }
+    return QCoreApplication::translate("Countdown", "%1: stopped").arg(name);
+}

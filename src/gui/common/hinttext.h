@@ -32,3 +32,7 @@ QString presetText(const QString& name, std::int32_t seconds);
 // The hint for the tray: the span, "<span> (paused)", "Timer is stopped!" or
 // "ALARM! Time is up!".
 QString hintText(const Hint& hint);
+
+// A timer added beside the first, as the tooltip and the menus name it: "Tea: 2 min, 10 sec",
+// "Laundry: paused, 31 min, 4 sec", "Tea: Time is up!".
+QString timerLine(const QString& name, const Hint& hint);

@@ -7,6 +7,7 @@
 #include "core/countdownrecord.h"
 #include "core/settings.h"
 #include "gui/common/errors.h"
+#include "gui/model/timerlist.h"
 #include "gui/model/timermodel.h"
 #include "settings_store.h"
 
@@ -76,11 +77,35 @@ void CountdownRecorder::choiceChanged(bool on) {
     if (!owns()) return;
     written_.clear();
     writtenKind_ = CountdownRecord::Kind::Stopped;
+    timersWritten_.clear();
     if (on) {
         record();
+        writeTimers();
     } else {
         guardedWrite([this] { settings_.saveCountdownRecord(""); });
+        if (timers_) guardedWrite([this] { settings_.saveTimersRecord(""); });
     }
+}
+
+void CountdownRecorder::recordTimers(TimerList& timers) {
+    timers_ = &timers;
+    const auto write = [this] { guarded([this] { writeTimers(); }); };
+    connect(&timers, &TimerList::added, this, write);
+    connect(&timers, &TimerList::removed, this, write);
+    connect(&timers, &TimerList::timeChanged, this, write);
+}
+
+void CountdownRecorder::resumeTimers(const std::string& record) {
+    if (timers_) timers_->resume(record);
+}
+
+void CountdownRecorder::writeTimers() {
+    if (!timers_ || !settings_.resume() || !owns()) return;
+    const std::string text = timers_->record();
+    // Nothing to say and nothing said: a user who never adds a timer keeps the file as it was.
+    if (text == timersWritten_) return;
+    if (!guardedWrite([&] { settings_.saveTimersRecord(text); })) return;
+    timersWritten_ = text;
 }
 
 void CountdownRecorder::record() {

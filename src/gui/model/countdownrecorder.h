@@ -16,6 +16,7 @@
 
 class Settings;
 class SettingsClaim;
+class TimerList;
 class TimerModel;
 
 class CountdownRecorder : public QObject {
@@ -33,6 +34,10 @@ public:
     // goes on, stands paused or raises its alarm. One that cannot be used is named in one
     // line on standard error and the timer stays stopped.
     void resume(const std::string& record);
+    // The timers added beside the first are written down too, one record for them all, and
+    // picked up at start with the first one's.
+    void recordTimers(TimerList& timers);
+    void resumeTimers(const std::string& record);
     // The choice was turned on (the countdown is written down now) or off (the record is
     // emptied, so that no later start picks up an old one).
     void choiceChanged(bool on);
@@ -40,6 +45,7 @@ public:
 private:
     // Writes the countdown as it is now, unless that was the last thing written.
     void record();
+    void writeTimers();
 
     TimerModel& model_;
     const Settings& settings_;
@@ -47,4 +53,6 @@ private:
     std::unique_ptr<SettingsClaim> claim_;
     std::string written_;  // what was last written, "" when unknown
     CountdownRecord::Kind writtenKind_ = CountdownRecord::Kind::Stopped;
+    TimerList* timers_ = nullptr;
+    std::string timersWritten_;
 };

@@ -34,7 +34,7 @@ TimerModel::TimerModel(const Settings& settings, const WavPlayer& player, const 
     setObjectName(QStringLiteral("timerModel"));
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
     tickTimer_->setInterval(200);
-    connect(tickTimer_, &QTimer::timeout, this, [this] { guarded([this] { tick(); }); });
+    connect(tickTimer_, &QTimer::timeout, this, [this] { guarded([this] { tickRound(); }); });
     // The tick that ends the countdown comes at the due moment, not with the next 200 ms.
     endTimer_->setObjectName(QStringLiteral("endTimer"));
     endTimer_->setSingleShot(true);
@@ -45,7 +45,62 @@ TimerModel::TimerModel(const Settings& settings, const WavPlayer& player, const 
     connect(repeatTimer_, &QTimer::timeout, this, [this] { guarded([this] { repeatAlarm(); }); });
 }
 
-TimerModel::~TimerModel() = default;
+TimerModel::~TimerModel() {
+    if (leader_) leader_->removeFollower(*this);
+    for (TimerModel* follower : followers_) follower->leader_ = nullptr;
+}
+
+void TimerModel::addFollower(TimerModel& follower) {
+    follower.tickTimer_->stop();
+    follower.leader_ = this;
+    followers_.push_back(&follower);
+    updateTickTimer();
+}
+
+void TimerModel::removeFollower(TimerModel& follower) {
+    std::erase(followers_, &follower);
+    follower.leader_ = nullptr;
+    updateTickTimer();
+}
+
+void TimerModel::setTicking(bool on) {
+    if (ticking_ == on) return;
+    ticking_ = on;
+    (leader_ ? leader_ : this)->updateTickTimer();
+}
+
+void TimerModel::updateTickTimer() {
+    const bool needed = ticking_ || std::any_of(followers_.begin(), followers_.end(),
+                                                [](const TimerModel* f) { return f->ticking_; });
+    if (needed == tickTimer_->isActive()) return;
+    if (needed) {
+        tickTimer_->start();
+    } else {
+        tickTimer_->stop();
+    }
+}
+
+void TimerModel::tickRound() {
+    tick();
+    // A follower's refresh may add or remove timers.
+    const std::vector<TimerModel*> followers = followers_;
+    for (TimerModel* follower : followers) {
+        if (std::find(followers_.begin(), followers_.end(), follower) != followers_.end())
+            follower->followerTick();
+    }
+    if (!followers.empty()) emit followersTicked();
+}
+
+void TimerModel::followerTick() {
+    if (countdown_.state() != CountdownState::Active) return;
+    const milliseconds left = time_.end - clock_.now();
+    if (left.count() > 0) {
+        CountdownTime now = time_;
+        now.left = left;
+        if (now.seconds() == time_.seconds()) return;
+    }
+    tick();
+}
 
 void TimerModel::start(const std::vector<std::string>& arguments,
                        std::optional<milliseconds> launched) {
@@ -109,6 +164,7 @@ void TimerModel::dismissAlarm() {
     if (!alarmWaiting_) return;
     alarmWaiting_ = false;
     emit alarmDismissed();
+    emit alarmSettled();
 }
 
 void TimerModel::repeatAlarm() {
@@ -118,6 +174,7 @@ void TimerModel::repeatAlarm() {
     // A timer that came late (the machine slept) does not stretch the bound.
     if (clock_.now() - alarmBegan_ > AlarmChoices::kRepeatLimit) {
         stopRepeating();
+        if (!alarmWaiting_) emit alarmSettled();
         return;
     }
     emit alarmRepeated(alarmTimeout_);
@@ -156,8 +213,11 @@ void TimerModel::playAndRepeat() {
     // seconds.
     letViewsShowTheAlarm();
     player_.play(settings_.soundPath());
-    // A command taken meanwhile dismissed the alarm.
-    if (!alarmWaiting_) return;
+    // A command taken meanwhile dismissed the alarm, or none waits.
+    if (!alarmWaiting_) {
+        if (countdown_.state() == CountdownState::Alarm) emit alarmSettled();
+        return;
+    }
     const int seconds = settings_.alarm().repeatSeconds;
     const milliseconds next = std::chrono::seconds(seconds);
     if (seconds > 0 && clock_.now() + next - alarmBegan_ <= AlarmChoices::kRepeatLimit) {
@@ -165,6 +225,7 @@ void TimerModel::playAndRepeat() {
         repeatDue_ = true;
     } else {
         stopRepeating();
+        if (!alarmWaiting_) emit alarmSettled();
     }
 }
 
@@ -222,11 +283,11 @@ void TimerModel::refreshed() {
 
 void TimerModel::scheduleEnd() {
     if (time_.state != CountdownState::Active) {
-        tickTimer_->stop();
+        setTicking(false);
         endTimer_->stop();
         return;
     }
-    if (!tickTimer_->isActive()) tickTimer_->start();
+    setTicking(true);
     // Every refresh names the end again; a timer already set for that moment is left alone,
     // since setting it anew five times a second is most of a refresh's cost.
     if (endTimer_->isActive() && time_.end == scheduledEnd_) return;

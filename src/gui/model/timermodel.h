@@ -94,6 +94,12 @@ public:
 
     // A tick of the display (its timer's handler; tests call it on the fake clock).
     void tick();
+    // Another timer's countdown ticks with this one's display tick, so that any number of
+    // timers wake the program once per tick; it refreshes only when the whole second it
+    // shows has changed, since nothing of it is drawn finer. Its end still comes at the due
+    // moment by its own end timer. A follower is taken off when it is destroyed.
+    void addFollower(TimerModel& follower);
+    void removeFollower(TimerModel& follower);
     // The repeat timer's handler: the sound again when a repeat is due, else nothing.
     void repeatAlarm();
 
@@ -112,6 +118,10 @@ signals:
     void alarmRepeated(std::chrono::milliseconds timeout);
     // An alarm that waited to be dismissed was.
     void alarmDismissed();
+    // The alarm has nothing more to do: dismissed, or played and neither kept nor repeated.
+    void alarmSettled();
+    // A round of the display's tick has gone through this timer and its followers.
+    void followersTicked();
 
 private:
     // A verb the user called.
@@ -132,6 +142,12 @@ private:
 
     // The tick runs and the end timer waits while the countdown counts.
     void scheduleEnd();
+    // Whether this countdown needs the display's tick; the leader's tick runs while any of
+    // its own and its followers' does.
+    void setTicking(bool on);
+    void updateTickTimer();
+    void tickRound();
+    void followerTick();
 
     // CountdownOutputs
     void setCommandsEnabled(bool pause, bool start, bool reset) override;
@@ -159,4 +175,7 @@ private:
     std::chrono::milliseconds alarmBegan_{0};  // on clock_
     std::chrono::milliseconds alarmTimeout_{0};
     QString presetName_;
+    bool ticking_ = false;
+    TimerModel* leader_ = nullptr;
+    std::vector<TimerModel*> followers_;
 };

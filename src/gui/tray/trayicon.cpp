@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "gui/common/appicon.h"
+#include "gui/model/timerlist.h"
+#include "gui/model/timermodel.h"
 #include "gui/tray/stopwatch.h"
 #include "gui/tray/traypicture.h"
 
@@ -78,6 +80,49 @@ void TrayIcon::showTime(const CountdownTime& time, int iconSize) {
     }
     const double secondsLeft = time.spanShown() ? static_cast<double>(time.left.count()) / 1000 : 0;
     drawStopwatch(iconSize, secondsLeft, time.state == CountdownState::Alarm ? kRed : kBlack);
+}
+
+void TrayIcon::timersChanged(const TimerList& timers) {
+    std::vector<std::pair<QString, Hint>> hints;
+    hints.reserve(timers.timers().size());
+    soonestTimer_.reset();
+    timerAlarm_ = false;
+    for (const TimerList::Timer* timer : timers.soonestFirst()) {
+        const CountdownTime& time = timer->model->time();
+        hints.emplace_back(timer->name, hintOf(time));
+        if (time.state == CountdownState::Alarm) timerAlarm_ = true;
+        if (time.state == CountdownState::Active && !soonestTimer_) soonestTimer_ = time;
+    }
+    // Each timer refreshes once a second: the text is made again only when a line changed.
+    if (hints == timerHints_) return;
+    // The hint is made again at the next showing, with the lines or without any.
+    shownHint_.reset();
+    timerHints_ = std::move(hints);
+    timerLines_.clear();
+    for (const auto& [name, hint] : timerHints_) {
+        timerLines_ += QLatin1Char('\n');
+        timerLines_ += timerLine(name, hint);
+    }
+}
+
+void TrayIcon::showTimers(const CountdownTime& first, int iconSize) {
+    if (timerHints_.empty()) {
+        showTime(first, iconSize);
+        return;
+    }
+    const Hint hint = hintOf(first);
+    if (hint != shownHint_) {
+        shownHint_ = hint;
+        setHint(hintText(hint) + timerLines_);
+    }
+    const CountdownTime& shown =
+        soonestTimer_ && (first.state != CountdownState::Active || soonestTimer_->end < first.end)
+            ? *soonestTimer_
+            : first;
+    const double secondsLeft =
+        shown.spanShown() ? static_cast<double>(shown.left.count()) / 1000 : 0;
+    const bool alarm = timerAlarm_ || first.state == CountdownState::Alarm;
+    drawStopwatch(iconSize, secondsLeft, alarm ? kRed : kBlack);
 }
 
 void TrayIcon::setHint(const QString& hint) {

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QIcon>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include "gui/tray/stopwatch.h"
 
 class QMenu;
+class TimerList;
 class QSystemTrayIcon;
 class QTimer;
 class TrayPictureScaler;
@@ -33,6 +36,13 @@ public:
     // The countdown at time: the hint as the tooltip and the stopwatch at iconSize logical
     // pixels, its hand at the time left and its dial red in the alarm.
     void showTime(const CountdownTime& time, int iconSize);
+    // With timers added beside the first: the first one's hint, then a line for each of
+    // them, soonest first; the stopwatch shows the timer that ends soonest among those
+    // counting (the first when none counts), red while any alarm waits. timersChanged takes
+    // what the added timers show when one of them changed; showTimers draws with the first
+    // timer at time.
+    void timersChanged(const TimerList& timers);
+    void showTimers(const CountdownTime& first, int iconSize);
     // The tooltip; an unchanged one is not handed to the tray again.
     void setHint(const QString& hint);
     // Draws the stopwatch at iconSize logical pixels (the screen's own pixels on a dense
@@ -64,6 +74,12 @@ private:
     QSystemTrayIcon* icon_ = nullptr;
     QTimer* clickTimer_;
     QString hint_;
+    // The added timers as last taken: their lines and their hints, the soonest of them
+    // counting, whether one is in its alarm.
+    QString timerLines_;
+    std::vector<std::pair<QString, Hint>> timerHints_;
+    std::optional<CountdownTime> soonestTimer_;
+    bool timerAlarm_ = false;
     std::optional<Hint> shownHint_;  // what hint_ says, once the time was shown
     QIcon shownIcon_;                // what the tray shows, or would
     bool visible_ = false;

@@ -23,6 +23,7 @@
 #include "gui/common/errors.h"
 #include "gui/common/product.h"
 #include "gui/model/settingscontroller.h"
+#include "gui/model/timerlist.h"
 #include "gui/model/timermodel.h"
 #include "gui/window/filenameedit.h"
 #include "gui/window/preseteditor.h"
@@ -30,6 +31,7 @@
 #include "gui/window/savepresetdialog.h"
 #include "gui/window/settingsfield.h"
 #include "gui/window/setuppage.h"
+#include "gui/window/timerlistpage.h"
 #include "gui/window/timerpage.h"
 
 MainWindow::MainWindow(TimerModel& model, const Actions& actions, SettingsController& controller,
@@ -110,6 +112,27 @@ void MainWindow::createWidgets() {
     // The time as the model has it now; from here on each refresh.
     timerPage_->showTime(model_.time());
     pages_->setCurrentWidget(timerPage_);
+    updateTimersPage();
+}
+
+void MainWindow::setTimers(TimerList& timers) {
+    timers_ = &timers;
+    connect(timers_, &TimerList::added, this, &MainWindow::updateTimersPage);
+    connect(timers_, &TimerList::removed, this, &MainWindow::updateTimersPage);
+    updateTimersPage();
+}
+
+void MainWindow::updateTimersPage() {
+    if (!pages_ || !timers_) return;
+    const bool wanted = !timers_->empty();
+    if (wanted && !timerListPage_) timerListPage_ = new TimerListPage(*timers_, actions_);
+    if (!timerListPage_) return;
+    const int index = pages_->indexOf(timerListPage_);
+    if (wanted && index < 0) {
+        pages_->insertTab(1, timerListPage_, tr("Timers"));
+    } else if (!wanted && index >= 0) {
+        pages_->removeTab(index);
+    }
 }
 
 void MainWindow::setVisible(bool visible) {

@@ -18,6 +18,8 @@ class QPushButton;
 class QTabWidget;
 class SettingsController;
 class SetupPage;
+class TimerList;
+class TimerListPage;
 class TimerModel;
 class TimerPage;
 class WavPlayer;
@@ -46,6 +48,9 @@ public:
     void setTrayAvailable(bool available);
     bool trayAvailable() const { return trayAvailable_; }
 
+    // The timers added beside the first: a page of their own while there are any.
+    void setTimers(TimerList& timers);
+
     // The program file, whose name the caption carries.
     std::string programFile;
 
@@ -64,6 +69,7 @@ private:
     void savePreset();
     void putAway();
     void updateCaption();
+    void updateTimersPage();
 
     TimerModel& model_;
     const Actions& actions_;
@@ -78,5 +84,7 @@ private:
     TimerPage* timerPage_ = nullptr;
     SetupPage* setupPage_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    TimerList* timers_ = nullptr;
+    TimerListPage* timerListPage_ = nullptr;
     bool trayAvailable_ = true;
 };

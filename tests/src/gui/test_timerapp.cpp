@@ -224,15 +224,16 @@ TEST_F(MainWindowTest, TheWindowAsDesigned) {
     for (QAction* a : Get<QMenu>("trayMenu")->actions())
         menu << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(menu, (QStringList{"Setup...", "-", "Set/add 1 min", "Set/add 10 min",
-                                 "Set/add 1 hour", "Set time...", "-", "Pause", "Start", "-",
-                                 "About...", "Contents...", "-", "E&xit"}));
-    // One set of actions (twelve, with Set time... and the window's "Save as preset...")
+                                 "Set/add 1 hour", "Set time...", "New timer...", "-", "Pause",
+                                 "Start", "-", "About...", "Contents...", "-", "E&xit"}));
+    // One set of actions (thirteen, with Set time..., New timer... and the window's "Save as
+    // preset...")
     // serves the menus, the buttons and the window; each of the two menus (the tray's and
     // the window's) adds only its four separators and its own menu action.
     EXPECT_EQ(shell->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
                   form->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively).size() +
                   shell->trayMenu()->findChildren<QAction*>().size(),
-              12 + 2 * 5);
+              13 + 2 * 5);
     EXPECT_EQ(Get<QAction>("quitAction")->statusTip(), "Exit|Quits the application");
     EXPECT_EQ(Get<QAction>("add10MinutesAction")->statusTip(),
               "Set/add 10 minutes to current timer");
@@ -254,7 +255,7 @@ TEST_F(MainWindowTest, AHiddenWindowBuildsItsPagesWhenFirstShownWithWhatTheCount
 
     // The tray menu works at once.
     auto* menu = Get<QMenu>("trayMenu");
-    EXPECT_EQ(menu->actions().size(), 14);
+    EXPECT_EQ(menu->actions().size(), 15);
     Get<QAction>("add1MinuteAction")->trigger();
     Tick(1);
     EXPECT_EQ(Hint(), "5 min, 59 sec");
@@ -1023,6 +1024,7 @@ const QStringList kMenuWithoutPresets = {"Setup...",
                                          "Set/add 10 min",
                                          "Set/add 1 hour",
                                          "Set time...",
+                                         "New timer...",
                                          "-",
                                          "Pause",
                                          "Start",
