@@ -325,7 +325,10 @@ void TimerApp::timerRemoved(int id) {
     if (it == timerViews_.end()) return;
     // Either may be in the middle of one of its own calls: a click on Remove, the message's
     // answer.
-    if (it->second.menu) it->second.menu->deleteLater();
+    if (QMenu* menu = it->second.menu) {
+        trayMenu_->removeAction(menu->menuAction());
+        menu->deleteLater();
+    }
     if (AlarmNotification* notification = it->second.notification) {
         notification->close();
         notification->deleteLater();

@@ -74,8 +74,12 @@ TimerModel* TimerList::make(int id, const QString& name) {
     connect(model, &TimerModel::timeChanged, this, [this, id](const CountdownTime& time) {
         emit timeChanged(id, time);
         emit refreshed();
+        changeTold_ = true;
     });
-    connect(model, &TimerModel::timeRefreshed, this, [this] { refreshDue_ = true; });
+    // The refresh that comes with a change was told with it.
+    connect(model, &TimerModel::timeRefreshed, this, [this] {
+        if (!std::exchange(changeTold_, false)) refreshDue_ = true;
+    });
     connect(model, &TimerModel::alarmRaised, this,
             [this, id](milliseconds timeout) { emit alarmRaised(id, timeout); });
     connect(model, &TimerModel::alarmRepeated, this,

@@ -95,4 +95,5 @@ private:
     std::vector<Timer> timers_;
     int lastId_ = 0;
     bool refreshDue_ = false;  // a timer refreshed within the tick's round
+    bool changeTold_ = false;  // a change was told, and the refresh that comes with it
 };

@@ -99,6 +99,8 @@ public:
     // shows has changed, since nothing of it is drawn finer. Its end still comes at the due
     // moment by its own end timer. A follower is taken off when it is destroyed.
     void addFollower(TimerModel& follower);
+    // The tick timer's handler: this timer's tick, then its followers'.
+    void tickRound();
     void removeFollower(TimerModel& follower);
     // The repeat timer's handler: the sound again when a repeat is due, else nothing.
     void repeatAlarm();
@@ -146,7 +148,6 @@ private:
     // its own and its followers' does.
     void setTicking(bool on);
     void updateTickTimer();
-    void tickRound();
     void followerTick();
 
     // CountdownOutputs

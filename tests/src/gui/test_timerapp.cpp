@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@
 #include "find_child.h"
 #include "gui/common/errors.h"
 #include "gui/common/product.h"
+#include "gui/model/timerlist.h"
 #include "gui/model/timermodel.h"
 #include "gui/timerapp.h"
 #include "gui/tray/trayicon.h"
@@ -1448,6 +1451,176 @@ TEST_F(MainWindowTest, TheWheelKeepsToTheLimitsOfPlusAndMinus) {
     Wheel(Get<QWidget>("hoursCaption"), -120);
     EXPECT_EQ(model().state(), CountdownState::Alarm);
     EXPECT_TRUE(errors.empty());
+}
+
+// --- Timers beside the first ------------------------------------------------------------
+
+class SeveralTimersTest : public PresetsTest {
+protected:
+    void SetUp() override {
+        PresetsTest::SetUp();
+        Store("[Presets]\nsize=1\n1\\name=Tea\n1\\seconds=180\n");
+        Init();
+    }
+    // The display's tick for every timer, as its timer brings it.
+    void TickAll(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.2) {
+            clock.Advance(0.2);
+            if (Get<QTimer>("tickTimer")->isActive()) model().tickRound();
+        }
+        QCoreApplication::processEvents();
+    }
+    QDialog* NewTimer() {
+        Get<QAction>("newTimerAction")->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "newTimerDialog" && w->isVisible())
+                return qobject_cast<QDialog*>(w);
+        return nullptr;
+    }
+    // Fills the New timer dialog and presses OK; whether it closed.
+    bool AddTimer(const QString& name, const QString& time) {
+        QDialog* dialog = NewTimer();
+        if (!dialog) return false;
+        dialog->findChild<QLineEdit*>("newTimerName")->setText(name);
+        auto* box = dialog->findChild<QComboBox*>("newTimerTime");
+        box->setEditText(time);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return !dialog->isVisible();
+    }
+    QString Problem() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* label = w->findChild<QLabel*>("newTimerProblem")) return label->text();
+        return {};
+    }
+    QMenu* TimerMenu(const QString& name) {
+        emit shell->trayMenu()->aboutToShow();
+        for (QAction* a : shell->trayMenu()->actions())
+            if (a->menu() && a->menu()->title().startsWith(name + ":")) return a->menu();
+        return nullptr;
+    }
+    bool PictureIsRed() const {
+        const QImage picture = shell->tray().picture().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return true;
+            }
+        return false;
+    }
+};
+
+TEST_F(SeveralTimersTest, NewTimerAddsANamedTimerShownInTheTooltipTheMenuAndTheWindow) {
+    // A time that does not read keeps the dialog open and says why; nothing is added.
+    EXPECT_FALSE(AddTimer("Eggs", "4:60"));
+    EXPECT_FALSE(Problem().isEmpty());
+    EXPECT_TRUE(shell->timers().empty());
+    EXPECT_EQ(Get<QTabWidget>("pages")->count(), 2);  // no Timers page without timers
+
+    ASSERT_TRUE(AddTimer("Fish & Chips", "2:10"));
+    // A preset picked in the dialog names the timer when no name is typed.
+    QDialog* dialog = NewTimer();
+    ASSERT_NE(dialog, nullptr);
+    auto* box = dialog->findChild<QComboBox*>("newTimerTime");
+    ASSERT_EQ(box->count(), 1);
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    ASSERT_EQ(shell->timers().timers().size(), 2u);
+    EXPECT_EQ(shell->timers().timers()[1].name, "Tea");
+
+    TickAll(1);
+    EXPECT_EQ(Hint(), "Timer is stopped!\nFish & Chips: 2 min, 9 sec\nTea: 2 min, 59 sec");
+    // A name shows as typed in the menu too: its "&" is no shortcut.
+    QMenu* fish = TimerMenu("Fish && Chips");
+    ASSERT_NE(fish, nullptr);
+    EXPECT_EQ(fish->title(), "Fish && Chips: 2 min, 9 sec");
+    QMenu* tea = TimerMenu("Tea");
+    ASSERT_NE(tea, nullptr);
+    tea->findChild<QAction*>("timerPauseAction")->trigger();
+    TickAll(5);
+    EXPECT_EQ(Hint(), "Timer is stopped!\nFish & Chips: 2 min, 4 sec\nTea: paused, 2 min, 59 sec");
+    EXPECT_FALSE(TimerMenu("Tea")->findChild<QAction*>("timerPauseAction")->isEnabled());
+
+    // The window lists them, and acts on the one selected.
+    form->show();
+    auto* pages = Get<QTabWidget>("pages");
+    ASSERT_EQ(pages->count(), 3);
+    auto* table = Get<QTreeWidget>("timerTable");
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    EXPECT_EQ(table->topLevelItem(0)->text(0), "Fish & Chips");
+    table->topLevelItem(1)->setSelected(true);
+    table->topLevelItem(0)->setSelected(false);
+    EXPECT_TRUE(Get<QPushButton>("timerStartButton")->isEnabled());
+    Get<QPushButton>("timerStartButton")->click();
+    EXPECT_EQ(table->topLevelItem(1)->text(2), "Counting");
+    Get<QPushButton>("timerRemoveButton")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->topLevelItemCount(), 1);
+    EXPECT_EQ(Hint(), "Timer is stopped!\nFish & Chips: 2 min, 4 sec");
+    EXPECT_EQ(TimerMenu("Tea"), nullptr);
+
+    // Removing the last one takes the page and the lines away.
+    TimerMenu("Fish && Chips")->findChild<QAction*>("timerRemoveAction")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pages->count(), 2);
+    EXPECT_EQ(Hint(), "Timer is stopped!");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SeveralTimersTest, AnAddedTimersAlarmNamesItTurnsThePictureRedAndThenItGoes) {
+    ASSERT_TRUE(AddTimer("Eggs", "3s"));
+    Get<QAction>("add1MinuteAction")->trigger();
+    TickAll(1);
+    EXPECT_FALSE(PictureIsRed());
+    TickAll(2.2);
+    // Without a notification service the balloon says it, titled as a preset's alarm.
+    ASSERT_FALSE(balloons.empty());
+    EXPECT_EQ(balloonTitles.back(), "Time is up!");
+    EXPECT_EQ(balloons.back(), "Eggs");
+    EXPECT_EQ(model().state(), CountdownState::Active);  // the first counts on
+    // Played and neither kept nor repeated: over, and the timer leaves.
+    EXPECT_TRUE(shell->timers().empty());
+    EXPECT_FALSE(PictureIsRed());
+
+    // Kept: red until seen.
+    settings.setAlarm({.untilDismissed = true, .repeatSeconds = 0});
+    ASSERT_TRUE(AddTimer("Eggs", "1s"));
+    TickAll(1.2);
+    ASSERT_EQ(shell->timers().timers().size(), 1u);
+    EXPECT_TRUE(PictureIsRed());
+    EXPECT_NE(Hint().indexOf("Eggs: Time is up!"), -1);
+    shell->trayDoubleClicked();  // the window opened: seen
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shell->timers().empty());
+    EXPECT_FALSE(PictureIsRed());
+}
+
+TEST_F(SeveralTimersTest, OnceThereAreTimersAPresetChosenWhileTheFirstCountsIsATimerOfItsOwn) {
+    const auto chooseTea = [this] { Get<QAction>("presetAction1")->trigger(); };
+    // No timers added: the first timer's preset, as ever.
+    Init({"-m5"});
+    chooseTea();
+    EXPECT_EQ(model().presetName(), "Tea");
+    EXPECT_TRUE(shell->timers().empty());
+
+    Init({"-m5"});
+    ASSERT_TRUE(AddTimer("Laundry", "40m"));
+    chooseTea();
+    ASSERT_EQ(shell->timers().timers().size(), 2u);
+    EXPECT_EQ(shell->timers().timers()[1].name, "Tea");
+    EXPECT_EQ(model().time().seconds(), 300);  // the first counts on
+    // Chosen again, Tea starts anew rather than a second Tea.
+    TickAll(20);
+    chooseTea();
+    ASSERT_EQ(shell->timers().timers().size(), 2u);
+    EXPECT_EQ(shell->timers().timers()[1].model->time().seconds(), 180);
+    // With the first stopped, the preset sets it as it always did.
+    shell->timers().remove(shell->timers().timers()[1].id);
+    Get<QAction>("resetAction")->trigger();
+    chooseTea();
+    EXPECT_EQ(model().presetName(), "Tea");
+    EXPECT_EQ(model().time().seconds(), 180);
+    EXPECT_EQ(shell->timers().timers().size(), 1u);
 }
 
 }  // namespace
