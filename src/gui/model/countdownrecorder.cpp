@@ -90,17 +90,22 @@ void CountdownRecorder::choiceChanged(bool on) {
 void CountdownRecorder::recordTimers(TimerList& timers) {
     timers_ = &timers;
     const auto write = [this] { guarded([this] { writeTimers(); }); };
-    connect(&timers, &TimerList::added, this, write);
+    // A timer added is told as a change of its time as it starts.
     connect(&timers, &TimerList::removed, this, write);
     connect(&timers, &TimerList::timeChanged, this, write);
 }
 
 void CountdownRecorder::resumeTimers(const std::string& record) {
-    if (timers_) timers_->resume(record);
+    if (!timers_) return;
+    // One write for all that come back, not one each.
+    resumingTimers_ = true;
+    timers_->resume(record);
+    resumingTimers_ = false;
+    writeTimers();
 }
 
 void CountdownRecorder::writeTimers() {
-    if (!timers_ || !settings_.resume() || !owns()) return;
+    if (!timers_ || resumingTimers_ || !settings_.resume() || !owns()) return;
     const std::string text = timers_->record();
     // Nothing to say and nothing said: a user who never adds a timer keeps the file as it was.
     if (text == timersWritten_) return;

@@ -55,4 +55,5 @@ private:
     CountdownRecord::Kind writtenKind_ = CountdownRecord::Kind::Stopped;
     TimerList* timers_ = nullptr;
     std::string timersWritten_;
+    bool resumingTimers_ = false;
 };

@@ -83,25 +83,33 @@ void TrayIcon::showTime(const CountdownTime& time, int iconSize) {
 }
 
 void TrayIcon::timersChanged(const TimerList& timers) {
-    std::vector<std::pair<QString, Hint>> hints;
-    hints.reserve(timers.timers().size());
     soonestTimer_.reset();
     timerAlarm_ = false;
-    for (const TimerList::Timer* timer : timers.soonestFirst()) {
-        const CountdownTime& time = timer->model->time();
-        hints.emplace_back(timer->name, hintOf(time));
+    const std::vector<const TimerList::Timer*> order = timers.soonestFirst();
+    bool changed = order.size() != timerHints_.size();
+    if (changed) {
+        // The hint is made again at the next showing, with the lines or without any.
+        shownHint_.reset();
+        timerHints_.resize(order.size());
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const CountdownTime& time = order[i]->model->time();
         if (time.state == CountdownState::Alarm) timerAlarm_ = true;
         if (time.state == CountdownState::Active && !soonestTimer_) soonestTimer_ = time;
+        // Each timer's line changes once a second, each at its own moment: only the line
+        // that changed is worded again.
+        TimerLine& line = timerHints_[i];
+        const Hint hint = hintOf(time);
+        if (line.hint == hint && line.name == order[i]->name && !line.text.isEmpty()) continue;
+        line = {order[i]->name, hint, timerLine(order[i]->name, hint)};
+        changed = true;
     }
-    // Each timer refreshes once a second: the text is made again only when a line changed.
-    if (hints == timerHints_) return;
-    // The hint is made again at the next showing, with the lines or without any.
+    if (!changed) return;
     shownHint_.reset();
-    timerHints_ = std::move(hints);
     timerLines_.clear();
-    for (const auto& [name, hint] : timerHints_) {
+    for (const TimerLine& line : timerHints_) {
         timerLines_ += QLatin1Char('\n');
-        timerLines_ += timerLine(name, hint);
+        timerLines_ += line.text;
     }
 }
 

@@ -76,8 +76,13 @@ private:
     QString hint_;
     // The added timers as last taken: their lines and their hints, the soonest of them
     // counting, whether one is in its alarm.
+    struct TimerLine {
+        QString name;
+        Hint hint;
+        QString text;
+    };
     QString timerLines_;
-    std::vector<std::pair<QString, Hint>> timerHints_;
+    std::vector<TimerLine> timerHints_;
     std::optional<CountdownTime> soonestTimer_;
     bool timerAlarm_ = false;
     std::optional<Hint> shownHint_;  // what hint_ says, once the time was shown
