@@ -34,15 +34,18 @@ QString countdownWord(const char* text, int n) {
 
 QString spanText(std::int32_t seconds) {
     const SpanParts parts = splitSeconds(seconds);
-    const auto plural = [](const char* text, std::int32_t n) { return countdownWord(text, n); };
     const QString separator = countdownWord(QT_TRANSLATE_NOOP("Countdown", ", "), -1);
-    QString text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n sec"), parts.seconds);
-    if (parts.minutes > 0)
-        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n min"), parts.minutes) + separator + text;
-    if (parts.hours > 0)
-        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n hours"), parts.hours) + separator + text;
-    if (parts.days > 0)
-        text = plural(QT_TRANSLATE_N_NOOP("Countdown", "%n days"), parts.days) + separator + text;
+    // Appended in place: the hint is worded every second for each timer that counts.
+    QString text;
+    text.reserve(48);
+    const auto add = [&](const char* word, std::int32_t n) {
+        text += countdownWord(word, n);
+        text += separator;
+    };
+    if (parts.days > 0) add(QT_TRANSLATE_N_NOOP("Countdown", "%n days"), parts.days);
+    if (parts.hours > 0) add(QT_TRANSLATE_N_NOOP("Countdown", "%n hours"), parts.hours);
+    if (parts.minutes > 0) add(QT_TRANSLATE_N_NOOP("Countdown", "%n min"), parts.minutes);
+    text += countdownWord(QT_TRANSLATE_N_NOOP("Countdown", "%n sec"), parts.seconds);
     return text;
 }
 
@@ -93,10 +96,10 @@ QString hintText(const Hint& hint) {
 QString timerLine(const QString& name, const Hint& hint) {
     switch (hint.kind) {
         case Hint::Counting:
-            return QCoreApplication::translate("Countdown", "%1: %2")
+            return countdownWord(QT_TRANSLATE_NOOP("Countdown", "%1: %2"), -1)
                 .arg(name, spanText(hint.seconds));
         case Hint::Paused:
-            return QCoreApplication::translate("Countdown", "%1: paused, %2")
+            return countdownWord(QT_TRANSLATE_NOOP("Countdown", "%1: paused, %2"), -1)
                 .arg(name, spanText(hint.seconds));
         case Hint::Alarm:
             return QCoreApplication::translate("Countdown", "%1: Time is up!").arg(name);

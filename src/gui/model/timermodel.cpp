@@ -92,13 +92,8 @@ void TimerModel::tickRound() {
 }
 
 void TimerModel::followerTick() {
-    if (countdown_.state() != CountdownState::Active) return;
-    const milliseconds left = time_.end - clock_.now();
-    if (left.count() > 0) {
-        CountdownTime now = time_;
-        now.left = left;
-        if (now.seconds() == time_.seconds()) return;
-    }
+    // Five rounds a second, one new second: the rest cost a read of the clock.
+    if (countdown_.state() != CountdownState::Active || clock_.now() < nextShownChange_) return;
     tick();
 }
 
@@ -272,6 +267,13 @@ uint TimerModel::remainingSeconds() const { return static_cast<uint>(time_.secon
 void TimerModel::refreshed() {
     const CountdownTime before = time_;
     time_ = countdown_.time();
+    if (leader_ && time_.state == CountdownState::Active) {
+        // When the whole seconds shown (the time left rounded half to even) next change,
+        // or the end, whichever comes first.
+        const std::int64_t shown = time_.seconds();
+        const milliseconds below{shown * 1000 - 500 - (shown % 2 == 0 ? 1 : 0)};
+        nextShownChange_ = std::min(time_.end - below, time_.end);
+    }
     scheduleEnd();
     if (!timeTold_ || !time_.sameAs(before)) {
         timeTold_ = true;

@@ -179,4 +179,5 @@ private:
     bool ticking_ = false;
     TimerModel* leader_ = nullptr;
     std::vector<TimerModel*> followers_;
+    std::chrono::milliseconds nextShownChange_{0};  // on clock_, for a follower's tick
 };
