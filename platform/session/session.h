@@ -16,6 +16,7 @@
 //   it has answered, so nothing may be left to do by then. A logoff that another program
 //   refused comes as WM_ENDSESSION with FALSE: the silence is taken back.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,9 +33,10 @@ public:
         std::function<void()> closeWithdrawn;
         std::function<void()> interrupt;
         std::function<void()> interruptWithdrawn;
-        // The exit itself, on the program's thread, inside whatever loop runs there. The
-        // process ends right after it (the call stack below may hold loops of windows it
-        // destroyed), once the session's end has its answer.
+        // What the program stores at its end, on the program's thread, inside whatever
+        // loop runs there (a modal dialog's, a message box's, the file dialog's). The process
+        // ends right after it, once the session's end has its answer, with its windows and
+        // their loops as they are: what a dialog holds goes as with Cancel.
         std::function<void()> sessionEnd;
     };
     // Made on the program's thread.
@@ -48,6 +50,13 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// The session's messages that Windows sends to the program's other top-level windows (the
+// toolkit's), answered for them on the program's thread: yes to the question, and nothing
+// done at the end itself, which the watch's window runs. A toolkit that ended its loops and
+// closed its windows there would take seconds per shown window and leave the watch waiting.
+// True when message (a MSG) was one of them, with its answer in result; false elsewhere.
+bool answerSessionMessage(const void* message, std::intptr_t* result);
 
 // A program without a console of its own (Windows' GUI programs) writes to the console of
 // the one that started it, as when typed in cmd; standard streams already redirected to a

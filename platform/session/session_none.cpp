@@ -20,6 +20,8 @@ SessionWatch::SessionWatch(Handlers) {}
 
 SessionWatch::~SessionWatch() = default;
 
+bool answerSessionMessage(const void*, std::intptr_t*) { return false; }
+
 void useParentConsole() {}
 
 bool desktopNamedInEnvironment() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }

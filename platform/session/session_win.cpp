@@ -123,7 +123,7 @@ LRESULT CALLBACK SessionWatch::Impl::programProc(HWND hwnd, UINT message, WPARAM
     runGuarded(impl->handlers.sessionEnd);
     std::fflush(nullptr);
     SetEvent(impl->exitDone);
-    // The loops below may belong to windows the exit destroyed: this thread goes no
+    // Unwinding the loops below would close their windows, each a wait: this thread goes no
     // further, the watch's thread ends the process once it has answered.
     Sleep(kExitWaitMs + 1000);
     TerminateProcess(GetCurrentProcess(), 0);
@@ -162,6 +162,8 @@ SessionWatch::SessionWatch(Handlers handlers) : impl_(std::make_unique<Impl>()) 
 }
 
 SessionWatch::~SessionWatch() {
+    // The program has run its own exit: a session's end under way waits for it no longer.
+    if (impl_->exitDone) SetEvent(impl_->exitDone);
     if (impl_->thread.joinable()) {
         if (impl_->window) PostMessageW(impl_->window, kStopWatch, 0, 0);
         impl_->thread.join();
@@ -169,6 +171,19 @@ SessionWatch::~SessionWatch() {
     if (impl_->programWindow) DestroyWindow(impl_->programWindow);
     if (impl_->exitDone) CloseHandle(impl_->exitDone);
     if (impl_->mutex) CloseHandle(impl_->mutex);
+}
+
+bool answerSessionMessage(const void* message, std::intptr_t* result) {
+    switch (static_cast<const MSG*>(message)->message) {
+        case WM_QUERYENDSESSION:
+            *result = TRUE;
+            return true;
+        case WM_ENDSESSION:
+            *result = 0;
+            return true;
+        default:
+            return false;
+    }
 }
 
 void useParentConsole() {

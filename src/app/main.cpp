@@ -23,6 +23,7 @@
 #include "gui/common/translations.h"
 #include "gui/model/timermodel.h"
 #include "gui/timerapp.h"
+#include "gui/tray/trayicon.h"
 #include "gui/window/setupdialog.h"
 #include "settings_store.h"
 #include "sound_output.h"
@@ -96,13 +97,19 @@ int main(int argc, char* argv[]) {
     auto setupDialog = std::make_unique<SetupDialog>(timerApp->settings(), player);
     QObject::connect(trayWatch.get(), &TrayWatch::changed, timerApp.get(),
                      [&](bool available) { guarded([&] { timerApp->trayChanged(available); }); });
-    SessionExit sessionExit([&] {
-        // Whatever holds the settings' lock, the end is not held up for more than a moment.
-        SettingsStore::limitWaits(std::chrono::steady_clock::now() + std::chrono::seconds(5));
-        timerApp->finish();
-        setupDialog.reset();
-        timerApp.reset();
-    });
+    SessionExit sessionExit(
+        [&] {
+            // The icon leaves the notification area first, also at the session's end, when
+            // the windows are left to go with the process.
+            timerApp->tray().setVisible(false);
+            // Whatever holds the settings' lock, the end is not held up for more than a moment.
+            SettingsStore::limitWaits(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+            timerApp->finish();
+        },
+        [&] {
+            setupDialog.reset();
+            timerApp.reset();
+        });
     try {
         timerApp->start(arguments, launched);
     } catch (const std::exception& e) {
@@ -110,8 +117,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     publishTimer(timerApp->model(), timerApp->actions(), timerApp.get());
-    offerActivation(timerApp->actions(), [app = timerApp.get()] { app->trayDoubleClicked(); },
-                    timerApp.get());
+    offerActivation(
+        timerApp->actions(), [app = timerApp.get()] { app->trayDoubleClicked(); }, timerApp.get());
     // exec() would forget a quit asked for before it runs.
     int rc = quitRequested() ? 0 : QApplication::exec();
     while (quitWithdrawn()) rc = QApplication::exec();

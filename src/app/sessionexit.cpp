@@ -1,7 +1,10 @@
 #include "app/sessionexit.h"
 
+#include <cstdint>
 #include <utility>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -9,7 +12,28 @@
 #include "gui/common/errors.h"
 #include "session.h"
 
-SessionExit::SessionExit(std::function<void()> exit) : exit_(std::move(exit)) {
+namespace {
+
+// The session's messages to the toolkit's own windows are answered before it sees them: it
+// would end every loop and close its windows one by one, before the exit has stored anything.
+class SessionMessages final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr* result) override {
+        std::intptr_t answer = 0;
+        if (!answerSessionMessage(message, &answer)) return false;
+        if (result) *result = static_cast<qintptr>(answer);
+        return true;
+    }
+};
+
+}  // namespace
+
+SessionExit::SessionExit(std::function<void()> store, std::function<void()> takeDown)
+    : store_(std::move(store)), takeDown_(std::move(takeDown)) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        sessionMessages_ = std::make_unique<SessionMessages>();
+        app->installNativeEventFilter(sessionMessages_.get());
+    }
     SessionWatch::Handlers handlers;
     handlers.close = [] { requestQuit(); };
     handlers.closeWithdrawn = [] { withdrawQuit(); };
@@ -17,16 +41,31 @@ SessionExit::SessionExit(std::function<void()> exit) : exit_(std::move(exit)) {
     handlers.interruptWithdrawn = [] { withdrawSessionEnd(); };
     handlers.sessionEnd = [this] {
         silenceForQuit();  // now for good
-        run();
+        runStore();
     };
     watch_ = std::make_unique<SessionWatch>(std::move(handlers));
 }
 
-SessionExit::~SessionExit() = default;
+SessionExit::~SessionExit() {
+    watch_.reset();
+    if (sessionMessages_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(sessionMessages_.get());
+}
 
 void SessionExit::run() {
-    if (done_) return;
-    done_ = true;
+    reportingOnce([this] {
+        if (!std::exchange(stored_, true)) store_();
+        if (!std::exchange(takenDown_, true) && takeDown_) takeDown_();
+    });
+}
+
+void SessionExit::runStore() {
+    reportingOnce([this] {
+        if (!std::exchange(stored_, true)) store_();
+    });
+}
+
+void SessionExit::reportingOnce(const std::function<void()>& part) {
     QList<QString> said;
     ErrorReporter report = setErrorReporter(nullptr);
     setErrorReporter([&](const QString& message) {
@@ -38,5 +77,5 @@ void SessionExit::run() {
         ErrorReporter& report;
         ~Restore() { setErrorReporter(std::move(report)); }
     } restore{report};
-    exit_();
+    part();
 }
