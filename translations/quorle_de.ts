@@ -220,6 +220,16 @@
         <translation>T Tag Tage Tg | Std Stunde Stunden | Min Minute Minuten | s Sek Sekunde Sekunden</translation>
     </message>
     <message>
+        <source>am a.m. | pm p.m.</source>
+        <comment>Words of a 12-hour time such as &quot;2:30 pm&quot;, written before or after the time: before noon | after noon, each group&apos;s words separated by blanks. Where the language does not use a 12-hour clock, keep the English words</comment>
+        <translation>am a.m. | pm p.m.</translation>
+    </message>
+    <message>
+        <source>at 14:30</source>
+        <comment>How one types a time of day for the timer to end at, 14:30 standing for any time: the words before and after it, other ways separated by |, the usual way first; for example &quot;um 14:30 Uhr|um 14:30&quot;. Each way needs a word; do not use a unit word of a span</comment>
+        <translation>um 14:30 Uhr|um 14:30</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -533,6 +543,26 @@
     <message>
         <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
         <translation>„%1“ lässt sich nicht als Zeit lesen; schreiben Sie etwa 4:30, 25 oder %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a time of day, not a span; write a span such as %2.</source>
+        <translation>„%1“ ist eine Uhrzeit, keine Dauer; schreiben Sie eine Dauer wie %2.</translation>
+    </message>
+    <message>
+        <source>Write a time of day, such as %1.</source>
+        <translation>Schreiben Sie eine Uhrzeit, etwa %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time of day; write for example %2.</source>
+        <translation>„%1“ lässt sich nicht als Uhrzeit lesen; schreiben Sie etwa %2.</translation>
+    </message>
+    <message>
+        <source>The hour of a time of day goes from 0 to 23.</source>
+        <translation>Die Stunde einer Uhrzeit geht von 0 bis 23.</translation>
+    </message>
+    <message>
+        <source>With am or pm the hour goes from 1 to 12.</source>
+        <translation>Mit am oder pm geht die Stunde von 1 bis 12.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,16 @@
         <translation>日 | 時間 | 分 | 秒</translation>
     </message>
     <message>
+        <source>am a.m. | pm p.m.</source>
+        <comment>Words of a 12-hour time such as &quot;2:30 pm&quot;, written before or after the time: before noon | after noon, each group&apos;s words separated by blanks. Where the language does not use a 12-hour clock, keep the English words</comment>
+        <translation>午前 | 午後</translation>
+    </message>
+    <message>
+        <source>at 14:30</source>
+        <comment>How one types a time of day for the timer to end at, 14:30 standing for any time: the words before and after it, other ways separated by |, the usual way first; for example &quot;um 14:30 Uhr|um 14:30&quot;. Each way needs a word; do not use a unit word of a span</comment>
+        <translation>14:30に</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -528,6 +538,26 @@
     <message>
         <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
         <translation>「%1」は時間として読めません。例: 4:30、25、%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a time of day, not a span; write a span such as %2.</source>
+        <translation>「%1」は時刻で、時間の長さではありません。例: %2</translation>
+    </message>
+    <message>
+        <source>Write a time of day, such as %1.</source>
+        <translation>時刻を入力してください。例: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time of day; write for example %2.</source>
+        <translation>「%1」は時刻として読めません。例: %2</translation>
+    </message>
+    <message>
+        <source>The hour of a time of day goes from 0 to 23.</source>
+        <translation>時刻の時は 0 から 23 までです。</translation>
+    </message>
+    <message>
+        <source>With am or pm the hour goes from 1 to 12.</source>
+        <translation>午前・午後を付けた時は 1 から 12 までです。</translation>
     </message>
 </context>
 <context>

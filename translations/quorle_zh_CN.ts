@@ -216,6 +216,16 @@
         <translation>天 | 小时 | 分钟 分 | 秒</translation>
     </message>
     <message>
+        <source>am a.m. | pm p.m.</source>
+        <comment>Words of a 12-hour time such as &quot;2:30 pm&quot;, written before or after the time: before noon | after noon, each group&apos;s words separated by blanks. Where the language does not use a 12-hour clock, keep the English words</comment>
+        <translation>上午 早上 | 下午 晚上</translation>
+    </message>
+    <message>
+        <source>at 14:30</source>
+        <comment>How one types a time of day for the timer to end at, 14:30 standing for any time: the words before and after it, other ways separated by |, the usual way first; for example &quot;um 14:30 Uhr|um 14:30&quot;. Each way needs a word; do not use a unit word of a span</comment>
+        <translation>在14:30|到14:30</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
@@ -528,6 +538,26 @@
     <message>
         <source>&quot;%1&quot; does not read as a time; write for example 4:30, 25 or %2.</source>
         <translation>无法将“%1”识别为时间；请写成例如 4:30、25 或 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a time of day, not a span; write a span such as %2.</source>
+        <translation>“%1”是时刻，不是时长；请写成时长，例如 %2。</translation>
+    </message>
+    <message>
+        <source>Write a time of day, such as %1.</source>
+        <translation>请写出时刻，例如 %1。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not read as a time of day; write for example %2.</source>
+        <translation>无法将“%1”识别为时刻；请写成例如 %2。</translation>
+    </message>
+    <message>
+        <source>The hour of a time of day goes from 0 to 23.</source>
+        <translation>时刻的小时为 0 到 23。</translation>
+    </message>
+    <message>
+        <source>With am or pm the hour goes from 1 to 12.</source>
+        <translation>带上午或下午时，小时为 1 到 12。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "boot_clock.h"
 #include "core/numbers.h"
+#include "core/timeofday.h"
 #include "core/timetext.h"
 
 using std::chrono::milliseconds;
@@ -13,6 +14,10 @@ namespace {
 
 constexpr double kMaxSpanMs = kMaxWholeSeconds * 1000.0;
 constexpr milliseconds kMaxSpan{static_cast<std::int64_t>(kMaxWholeSeconds) * 1000};
+// How far the wall clock may drift from the boot clock before an end at a time of day is
+// moved: the time between reading the two clocks is not a step, and the end moves
+// (and is told, and written down) only when the clock was set.
+constexpr milliseconds kWallClockStep{250};
 
 // Keeps a span within the whole seconds a signed 32-bit count can hold.
 milliseconds clampSpan(milliseconds span) { return std::clamp(span, -kMaxSpan, kMaxSpan); }
@@ -28,7 +33,7 @@ std::int32_t CountdownTime::seconds() const { return spanShown() ? wholeSeconds(
 bool CountdownTime::sameAs(const CountdownTime& other) const {
     if (state != other.state || started != other.started) return false;
     // A running span is its end; a paused one what is left of it.
-    if (state == CountdownState::Active) return end == other.end;
+    if (state == CountdownState::Active) return end == other.end && wallEnd == other.wallEnd;
     if (spanShown() || other.spanShown()) return left == other.left;
     return true;
 }
@@ -50,8 +55,10 @@ void Countdown::add(double seconds) {
     const milliseconds amount = toSpan(seconds);
     const milliseconds now = clock_.now();
     if (state_ == CountdownState::Active) {
+        const milliseconds before = end_;
         end_ = now + clampSpan(end_ + amount - now);
         started_ = clampSpan(started_ + amount);
+        if (wallEnd_) *wallEnd_ += end_ - before;
         return;
     }
     const bool extend = remaining_ > milliseconds(0);
@@ -84,6 +91,7 @@ void Countdown::beginCount() {
 }
 
 void Countdown::clear() {
+    wallEnd_.reset();
     end_ = clock_.now() - std::chrono::hours(24);
     remaining_ = milliseconds(-1);
     refresh(CountdownState::Inactive);
@@ -92,6 +100,7 @@ void Countdown::clear() {
 void Countdown::startFromCommandLine(const std::vector<std::string>& arguments,
                                      std::optional<milliseconds> launched) {
     if (arguments.empty()) return;
+    wallEnd_.reset();
     for (const SpanOption& o : kSpanOptions) {
         const double value = optionValue(o.option, arguments);
         if (value > 0) add(value * o.seconds);
@@ -111,6 +120,7 @@ void Countdown::addAndStart(double seconds) {
 }
 
 void Countdown::start() {
+    wallEnd_.reset();
     end_ = clock_.now() + remaining_;
     beginCount();
     refresh(CountdownState::Active);
@@ -122,7 +132,19 @@ void Countdown::pause() {
     if (remaining_ <= milliseconds(0)) paused_ = false;
 }
 
+void Countdown::startAt(std::int32_t secondOfDay) {
+    const milliseconds wallNow = std::chrono::duration_cast<milliseconds>(clock_.wallNow());
+    const milliseconds wallEnd = nextLocalTime(wallNow, secondOfDay);
+    paused_ = false;
+    wallEnd_ = wallEnd;
+    remaining_ = clampSpan(wallEnd - wallNow);
+    end_ = clock_.now() + remaining_;
+    started_ = remaining_;
+    refresh(CountdownState::Active);
+}
+
 void Countdown::reset() {
+    wallEnd_.reset();
     paused_ = false;
     end_ = clock_.now();
     remaining_ = milliseconds(-1);
@@ -131,13 +153,17 @@ void Countdown::reset() {
 
 void Countdown::restart() {
     if (started_ <= milliseconds(0)) return;
+    wallEnd_.reset();
     paused_ = false;
     remaining_ = started_;
     end_ = clock_.now() + started_;
     refresh(CountdownState::Active);
 }
 
-void Countdown::resume(milliseconds left, milliseconds started, bool counting) {
+void Countdown::resume(milliseconds left, milliseconds started, bool counting,
+                       std::optional<milliseconds> wallEnd) {
+    wallEnd_.reset();
+    if (counting && left > milliseconds(0)) wallEnd_ = wallEnd;
     started_ = clampSpan(std::max(started, milliseconds(0)));
     // A span is set, also one already over: Reset is available as at any alarm.
     remaining_ = clampSpan(std::max(left, milliseconds(1)));
@@ -155,16 +181,28 @@ void Countdown::tick() {
     if (state_ == CountdownState::Active) refresh(CountdownState::Active);
 }
 
+void Countdown::followWallClock() {
+    const milliseconds now = clock_.now();
+    const milliseconds wallLeft =
+        *wallEnd_ - std::chrono::duration_cast<milliseconds>(clock_.wallNow());
+    if (std::chrono::abs(end_ - now - wallLeft) > kWallClockStep) end_ = now + clampSpan(wallLeft);
+}
+
 void Countdown::refresh(CountdownState state) {
     state_ = state;
+    // Stopped or paused, what is left is a span.
+    if (state_ != CountdownState::Active) wallEnd_.reset();
     // Availability follows the span as it was before this refresh's recomputation.
     const bool spanSet = remaining_ > milliseconds(0);
     out_.setCommandsEnabled(state_ != CountdownState::Inactive,
                             state_ != CountdownState::Active && spanSet, spanSet);
 
+    if (wallEnd_) followWallClock();
     remaining_ = end_ - clock_.now();
-    if (state_ == CountdownState::Active && remaining_ <= milliseconds(0))
+    if (state_ == CountdownState::Active && remaining_ <= milliseconds(0)) {
         state_ = CountdownState::Alarm;
+        wallEnd_.reset();
+    }
     out_.refreshed();
     if (state_ == CountdownState::Alarm) {
         out_.showAlarmMessage(kAlarmMessageTimeout);

@@ -24,6 +24,9 @@ struct CountdownTime {
     std::chrono::milliseconds left{0};
     // The span Restart counts again.
     std::chrono::milliseconds started{0};
+    // Counting to a time of day: the end on the wall clock (milliseconds since the Unix
+    // epoch), which end follows when the wall clock is set; 0 for a span.
+    std::chrono::milliseconds wallEnd{0};
 
     // Counting, or paused with time left; not in the alarm.
     bool spanShown() const { return state != CountdownState::Alarm && left.count() > 0; }
@@ -48,8 +51,8 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since the clock's own epoch; only differences are used.
     virtual std::chrono::milliseconds now() const = 0;
-    // The wall clock in microseconds since the Unix epoch, only to tell others when an end
-    // falls; the countdown itself never reads it.
+    // The wall clock in microseconds since the Unix epoch: to tell others when an end falls,
+    // and the clock an end at a time of day follows.
     virtual std::chrono::microseconds wallNow() const;
     // Names this boot, so that a moment on now()'s clock written down can be told apart from
     // one of another boot; "" where the system names none.
@@ -96,6 +99,11 @@ public:
     // an expired one, and counts.
     void addAndStart(double seconds);
     void start();
+    // Counts anew (from any state) until the local wall clock next shows secondOfDay
+    // (nextLocalTime). The end follows the wall clock while it counts: a clock set or
+    // stepped, or a change to or from summer time, moves the end with it. + and - and
+    // Set/add move it by their span; any other verb makes a span of what is left.
+    void startAt(std::int32_t secondOfDay);
     void pause();
     void reset();
     // Counts the span last started again, from its full length: the span a start began
@@ -104,7 +112,9 @@ public:
     void restart();
     // Picks up a countdown from an earlier run: counting with left to go, or paused with
     // left; started is the span Restart counts again. Nothing left raises the alarm now.
-    void resume(std::chrono::milliseconds left, std::chrono::milliseconds started, bool counting);
+    // wallEnd, where given, is a counting end at a time of day (left is how far off it is).
+    void resume(std::chrono::milliseconds left, std::chrono::milliseconds started, bool counting,
+                std::optional<std::chrono::milliseconds> wallEnd = {});
     // The + and - buttons: adds (or takes away) and keeps the state.
     void nudge(double seconds);
     // The display's tick: refreshes while counting, raises the alarm at the end.
@@ -117,7 +127,10 @@ public:
     CountdownState state() const { return state_; }
     // The state and the span at the last refresh. A running span's end moves only with a
     // verb.
-    CountdownTime time() const { return {state_, end_, remaining_, started_}; }
+    CountdownTime time() const {
+        return {state_, end_, remaining_, started_,
+                wallEnd_.value_or(std::chrono::milliseconds(0))};
+    }
     // The span left at the last refresh; above zero means a span is set.
     std::chrono::milliseconds remaining() const { return remaining_; }
 
@@ -125,6 +138,8 @@ private:
     void add(double seconds);
     void refresh(CountdownState state);
     void beginCount();
+    // An end at a time of day: end_ again from the wall clock when that was set.
+    void followWallClock();
 
     const Clock& clock_;
     CountdownOutputs& out_;
@@ -135,4 +150,6 @@ private:
     // that starting it again resumes rather than begins anew.
     std::chrono::milliseconds started_{0};
     bool paused_ = false;
+    // Counting to a time of day: the end on the wall clock.
+    std::optional<std::chrono::milliseconds> wallEnd_;
 };

@@ -18,7 +18,8 @@ constexpr struct {
 } kKinds[] = {{CountdownRecord::Kind::Stopped, "stopped"},
               {CountdownRecord::Kind::Running, "running"},
               {CountdownRecord::Kind::Paused, "paused"},
-              {CountdownRecord::Kind::Alarm, "alarm"}};
+              {CountdownRecord::Kind::Alarm, "alarm"},
+              {CountdownRecord::Kind::Until, "until"}};
 
 // "name=value" words after the kind; nothing when a word is not of that form or a name
 // comes twice.
@@ -98,6 +99,11 @@ std::optional<CountdownRecord> decode(std::string_view text) {
             if (!take("wall", record.wallEnd)) return std::nullopt;
             expected = 1;
             break;
+        case CountdownRecord::Kind::Until:
+            if (!take("wall", record.wallEnd) || !take("started", record.started))
+                return std::nullopt;
+            expected = 2;
+            break;
     }
     if (words->size() != expected) return std::nullopt;
     return record;
@@ -114,6 +120,12 @@ CountdownRecord recordOf(const CountdownTime& time, const Clock& clock) {
     switch (time.state) {
         case CountdownState::Active:
             if (!spanLeft) break;
+            if (time.wallEnd.count() > 0) {
+                record.kind = CountdownRecord::Kind::Until;
+                record.wallEnd = time.wallEnd.count();
+                record.started = time.started.count();
+                break;
+            }
             record.kind = CountdownRecord::Kind::Running;
             record.bootEnd = time.end.count();
             record.wallEnd = (wallNow + (time.end - clock.now())).count();
@@ -161,6 +173,10 @@ std::string encodeRecord(const CountdownRecord& record) {
         case CountdownRecord::Kind::Alarm:
             add("wall", record.wallEnd);
             break;
+        case CountdownRecord::Kind::Until:
+            add("wall", record.wallEnd);
+            add("started", record.started);
+            break;
     }
     return text;
 }
@@ -189,9 +205,11 @@ Resumption resumeFrom(std::string_view text, const RecordClocks& now) {
             resumption.left = milliseconds(record->left);
             return resumption;
         case CountdownRecord::Kind::Running:
+        case CountdownRecord::Kind::Until:
             break;
     }
-    const bool sameBoot = !record->bootId.empty() && record->bootId == now.bootId;
+    const bool sameBoot = record->kind == CountdownRecord::Kind::Running &&
+                          !record->bootId.empty() && record->bootId == now.bootId;
     const std::int64_t end = sameBoot ? record->bootEnd : record->wallEnd;
     const std::int64_t from = sameBoot ? now.boot.count() : now.wall.count();
     // Both clocks count up from zero, so the difference of two such moments cannot overflow.
@@ -201,6 +219,7 @@ Resumption resumeFrom(std::string_view text, const RecordClocks& now) {
     if (left > milliseconds(0)) {
         resumption.kind = Resumption::Kind::Running;
         resumption.left = left;
+        if (record->kind == CountdownRecord::Kind::Until) resumption.wallEnd = milliseconds(end);
     } else {
         resumption.kind = Resumption::Kind::Ended;
         resumption.endedAt = now.wall + left;

@@ -14,12 +14,19 @@ constexpr std::int64_t kUnitSeconds[] = {86400, 3600, 60, 1};
 
 // English, read in every language.
 const SpanWords& englishWords() {
-    static const SpanWords words{{{
-        {"d", "day", "days"},
-        {"h", "hr", "hrs", "hour", "hours"},
-        {"m", "min", "mins", "minute", "minutes"},
-        {"s", "sec", "secs", "second", "seconds"},
-    }}};
+    static const SpanWords words = [] {
+        SpanWords english;
+        english.units = {{
+            {"d", "day", "days"},
+            {"h", "hr", "hrs", "hour", "hours"},
+            {"m", "min", "mins", "minute", "minutes"},
+            {"s", "sec", "secs", "second", "seconds"},
+        }};
+        english.timeOfDay = {{"at", ""}};
+        english.beforeNoon = {"am", "a.m.", "a.m"};
+        english.afterNoon = {"pm", "p.m.", "p.m"};
+        return english;
+    }();
     return words;
 }
 
@@ -167,10 +174,33 @@ SpanText readUnits(std::string_view text, const SpanWords& words) {
     return finish(total);
 }
 
-}  // namespace
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-SpanText readSpanText(std::string_view text, const SpanWords& words) {
-    // Without the blanks and commas around it.
+// Whether text starts (or ends) with word, without ASCII case.
+bool startsWith(std::string_view text, std::string_view word) {
+    if (word.empty() || text.size() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (asciiLower(text[i]) != asciiLower(word[i])) return false;
+    return true;
+}
+bool endsWith(std::string_view text, std::string_view word) {
+    return !word.empty() && text.size() >= word.size() &&
+           startsWith(text.substr(text.size() - word.size()), word);
+}
+
+// A word ends where the text does, or at a blank, comma or digit: "at 9", "在9", not "atlas".
+bool endsWordAt(std::string_view text, std::size_t at) {
+    return at >= text.size() || isDigit(text[at]) || separatorAt(text, at) > 0;
+}
+bool beginsWordAt(std::string_view text, std::size_t end) {
+    if (end == 0) return true;
+    if (isDigit(text[end - 1])) return true;
+    for (std::size_t length = 1; length <= std::min<std::size_t>(end, 3); ++length)
+        if (separatorAt(text, end - length) == length) return true;
+    return false;
+}
+
+std::string_view withoutSeparators(std::string_view text) {
     std::size_t start = 0;
     skipSeparators(text, start);
     text.remove_prefix(start);
@@ -182,8 +212,112 @@ SpanText readSpanText(std::string_view text, const SpanWords& words) {
             end = ++at;
         }
     }
-    text = text.substr(0, end);
+    return text.substr(0, end);
+}
+
+// The longest of words that text starts with as a whole word, or "".
+std::string_view leadingWord(std::string_view text, const std::vector<std::string>& words) {
+    std::string_view found;
+    for (const std::string& w : words)
+        if (w.size() > found.size() && startsWith(text, w) && endsWordAt(text, w.size()))
+            found = text.substr(0, w.size());
+    return found;
+}
+std::string_view trailingWord(std::string_view text, const std::vector<std::string>& words) {
+    std::string_view found;
+    for (const std::string& w : words)
+        if (w.size() > found.size() && endsWith(text, w) &&
+            beginsWordAt(text, text.size() - w.size()))
+            found = text.substr(text.size() - w.size());
+    return found;
+}
+
+// "at 14:30", "um 14:30 Uhr", "2:30 pm": the time of day, or why it does not read; nothing
+// when text (without blanks around it) is not written as a time of day at all.
+std::optional<SpanText> readTimeOfDay(std::string_view text, const SpanWords& words) {
+    const std::string_view whole = text;
+    bool written = false;
+    // The form with the most words around the time.
+    std::size_t formLength = 0;
+    std::string_view inside = text;
+    for (const SpanWords* table : {&words, &englishWords()}) {
+        for (const SpanWords::TimeOfDayForm& form : table->timeOfDay) {
+            const std::size_t length = form.before.size() + form.after.size();
+            if (length == 0 || length <= formLength || length > text.size()) continue;
+            if (!form.before.empty() &&
+                !(startsWith(text, form.before) && endsWordAt(text, form.before.size())))
+                continue;
+            if (!form.after.empty() && !(endsWith(text, form.after) &&
+                                         beginsWordAt(text, text.size() - form.after.size())))
+                continue;
+            formLength = length;
+            inside = withoutSeparators(text.substr(form.before.size(), text.size() - length));
+            written = true;
+        }
+    }
+    text = inside;
+    // A 12-hour clock's word, before the time or after it.
+    int noon = -1;  // 0 before noon, 1 after
+    for (int half = 0; half < 2 && noon < 0; ++half) {
+        std::vector<std::string> marks;
+        for (const SpanWords* table : {&words, &englishWords()}) {
+            const auto& own = half == 0 ? table->beforeNoon : table->afterNoon;
+            marks.insert(marks.end(), own.begin(), own.end());
+        }
+        if (const std::string_view mark = leadingWord(text, marks); !mark.empty()) {
+            text = withoutSeparators(text.substr(mark.size()));
+            noon = half;
+        } else if (const std::string_view last = trailingWord(text, marks); !last.empty()) {
+            text = withoutSeparators(text.substr(0, text.size() - last.size()));
+            noon = half;
+        }
+    }
+    if (!written && noon < 0) return std::nullopt;
+    if (text.empty()) return refuse(SpanTextError::NoTimeOfDay, whole);
+    // Hours, then two digits each for minutes and seconds.
+    std::array<std::string_view, 3> fields;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t colon = std::min(text.find(':', at), text.size());
+        const std::string_view field = text.substr(at, colon - at);
+        const bool digits = std::all_of(field.begin(), field.end(), isDigit);
+        const std::size_t length = field.size();
+        if (count == 3 || !digits || length == 0 || length > 2 || (count > 0 && length != 2))
+            return refuse(SpanTextError::TimeOfDay, text);
+        fields[count++] = field;
+        at = colon + 1;
+    }
+    int values[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < count; ++i)
+        for (const char c : fields[i]) values[i] = values[i] * 10 + (c - '0');
+    if (noon >= 0 && (values[0] < 1 || values[0] > 12))
+        return refuse(SpanTextError::TwelveHour, fields[0]);
+    if (values[0] > 23) return refuse(SpanTextError::HourTooBig, fields[0]);
+    for (std::size_t i = 1; i < count; ++i)
+        if (values[i] > 59) return refuse(SpanTextError::FieldTooBig, fields[i]);
+    int hour = values[0];
+    if (noon >= 0) hour = hour % 12 + (noon == 1 ? 12 : 0);
+    SpanText read;
+    read.secondOfDay = hour * 3600 + values[1] * 60 + values[2];
+    return read;
+}
+
+SpanText readSpanOnly(std::string_view text, const SpanWords& words) {
     if (text.empty()) return refuse(SpanTextError::Empty);
     if (text.find(':') != std::string_view::npos) return readClock(text);
     return readUnits(text, words);
+}
+
+}  // namespace
+
+SpanText readSpanText(std::string_view text, const SpanWords& words) {
+    text = withoutSeparators(text);
+    if (readTimeOfDay(text, words)) return refuse(SpanTextError::NotASpan, text);
+    return readSpanOnly(text, words);
+}
+
+SpanText readStartText(std::string_view text, const SpanWords& words) {
+    text = withoutSeparators(text);
+    if (std::optional<SpanText> read = readTimeOfDay(text, words)) return *read;
+    return readSpanOnly(text, words);
 }

@@ -163,8 +163,8 @@ void TimerApp::showTimeEntry(const QString& text) {
     if (!timeEntry_) {
         timeEntry_ = std::make_unique<TimeEntry>();
         // What a preset's command does: the typed time anew, from every state.
-        connect(timeEntry_.get(), &TimeEntry::entered, this, [this](std::int32_t seconds) {
-            guarded([this, seconds] { model_->startPreset(seconds); });
+        connect(timeEntry_.get(), &TimeEntry::entered, this, [this](const SpanText& read) {
+            guarded([this, read] { model_->startTyped(read); });
         });
     }
     timeEntry_->showWith(text);

@@ -420,11 +420,11 @@ QString TimerDBus::startPreset(const QString& name) {
 }
 
 QString TimerDBus::startText(const QString& text) {
-    const SpanText read = readSpan(text);
+    const SpanText read = readStartTime(text);
     if (read.error != SpanTextError::None)
         return tr("\"%1\" does not read as a time: %2").arg(quoted(text), spanProblem(read));
     // What the typed time does.
-    guarded([this, seconds = read.seconds] { model_.startPreset(seconds); });
+    guarded([this, read] { model_.startTyped(read); });
     return {};
 }
 

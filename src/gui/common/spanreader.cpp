@@ -23,6 +23,23 @@ QString folded(const QString& text) {
     return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
 }
 
+// The time in the forms below.
+const QLatin1String kFormTime("14:30");
+
+// The ways the language writes a time of day to end at, each with kFormTime for the time.
+QStringList timeOfDayForms() {
+    QStringList forms;
+    const QString all = QCoreApplication::translate(
+        "Countdown", "at 14:30",
+        "How one types a time of day for the timer to end at, 14:30 standing for any time: "
+        "the words before and after it, other ways separated by |, the usual way first; for "
+        "example \"um 14:30 Uhr|um 14:30\". Each way needs a word; do not use a unit word of "
+        "a span");
+    for (const QString& form : all.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        if (form.count(kFormTime) == 1) forms << form.trimmed();
+    return forms;
+}
+
 void addWord(SpanWords& words, int unit, QString word) {
     word = folded(word).trimmed();
     if (word.isEmpty()) return;
@@ -64,26 +81,64 @@ SpanWords spanWords() {
     for (int unit = 0; unit < 4 && unit < typed.size(); ++unit)
         for (const QString& word : typed[unit].split(QLatin1Char(' '), Qt::SkipEmptyParts))
             addWord(words, unit, word);
+    // Times of day: the words around the time, and the 12-hour clock's.
+    for (const QString& form : timeOfDayForms()) {
+        const qsizetype at = form.indexOf(kFormTime);
+        const QString before = folded(form.left(at)).trimmed();
+        const QString after = folded(form.mid(at + kFormTime.size())).trimmed();
+        if (!(before + after).isEmpty())
+            words.timeOfDay.push_back({before.toStdString(), after.toStdString()});
+    }
+    const QStringList noon =
+        QCoreApplication::translate(
+            "Countdown", "am a.m. | pm p.m.",
+            "Words of a 12-hour time such as \"2:30 pm\", written before or after the time: "
+            "before noon | after noon, each group's words separated by blanks. Where the "
+            "language does not use a 12-hour clock, keep the English words")
+            .split(QLatin1Char('|'));
+    for (int half = 0; half < 2 && half < noon.size(); ++half) {
+        auto& list = half == 0 ? words.beforeNoon : words.afterNoon;
+        for (const QString& word : noon[half].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            list.push_back(folded(word).toStdString());
+    }
     return words;
 }
 
-SpanText readSpan(const QString& text) {
-    // The words of the catalogue loaded, made once for it.
+namespace {
+
+// The words of the catalogue loaded, made once for it.
+const SpanWords& currentWords() {
     static quint64 generation = 0;
     static SpanWords words;
     if (const quint64 now = catalogueGeneration(); now != generation) {
         words = spanWords();
         generation = now;
     }
+    return words;
+}
+
+template <typename Reader>
+SpanText readWith(const QString& text, Reader reader) {
     // Case folding keeps each character's place: the piece at fault is shown as typed.
     const QString normal = text.normalized(QString::NormalizationForm_KC);
     const QString caseless = normal.toCaseFolded();
-    SpanText read = readSpanText(caseless.toStdString(), words);
+    SpanText read = reader(caseless.toStdString(), currentWords());
     const QString part = QString::fromStdString(read.part);
     if (const qsizetype at = caseless.indexOf(part);
         !part.isEmpty() && at >= 0 && caseless.size() == normal.size())
         read.part = normal.mid(at, part.size()).toStdString();
     return read;
+}
+
+}  // namespace
+
+SpanText readSpan(const QString& text) { return readWith(text, readSpanText); }
+
+SpanText readStartTime(const QString& text) { return readWith(text, readStartText); }
+
+QString timeOfDayExample() {
+    const QStringList forms = timeOfDayForms();
+    return forms.isEmpty() ? QStringLiteral("at 14:30") : forms.first();
 }
 
 QString clippedText(const QString& text, int length) {
@@ -127,6 +182,18 @@ QString reasonOf(const SpanText& read) {
         case SpanTextError::TooLong:
             return SpanReason::tr("That is longer than the timer holds (%1 at most).")
                 .arg(shortSpanText(kMaxWholeSeconds));
+        case SpanTextError::NotASpan:
+            return SpanReason::tr("\"%1\" is a time of day, not a span; write a span such as %2.")
+                .arg(part, example);
+        case SpanTextError::NoTimeOfDay:
+            return SpanReason::tr("Write a time of day, such as %1.").arg(timeOfDayExample());
+        case SpanTextError::TimeOfDay:
+            return SpanReason::tr("\"%1\" does not read as a time of day; write for example %2.")
+                .arg(part, timeOfDayExample());
+        case SpanTextError::HourTooBig:
+            return SpanReason::tr("The hour of a time of day goes from 0 to 23.");
+        case SpanTextError::TwelveHour:
+            return SpanReason::tr("With am or pm the hour goes from 1 to 12.");
         case SpanTextError::Unreadable:
             break;
     }

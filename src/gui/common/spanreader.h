@@ -11,8 +11,15 @@
 // The loaded language's unit words, taken from its own translations of the span texts.
 SpanWords spanWords();
 
-// text as a span, or why it does not read.
+// text as a span, or why it does not read: where a span is kept (a preset).
 SpanText readSpan(const QString& text);
+
+// text as a span or a time of day to end at ("at 14:30" in the words of the language too),
+// or why it does not read: where the timer is started.
+SpanText readStartTime(const QString& text);
+
+// A time of day to end at as the language writes it: "at 14:30", "um 14:30".
+QString timeOfDayExample();
 
 // Why a span did not read, in the user's language, quoting the piece at fault.
 QString spanProblem(const SpanText& read);

@@ -65,7 +65,10 @@ void CountdownRecorder::resume(const std::string& record) {
             return;
         case Resumption::Kind::Running:
         case Resumption::Kind::Ended:
-            model_.resume(resumption.left, resumption.started, true);
+            model_.resume(resumption.left, resumption.started, true,
+                          resumption.wallEnd.count() > 0
+                              ? std::optional<milliseconds>(resumption.wallEnd)
+                              : std::nullopt);
             return;
         case Resumption::Kind::Paused:
             model_.resume(resumption.left, resumption.started, false);

@@ -132,14 +132,24 @@ void TimerModel::startPreset(std::int32_t seconds, const QString& name) {
         countdown_.addAndStart(seconds);
     });
 }
+void TimerModel::startTyped(const SpanText& read) {
+    if (read.error != SpanTextError::None) return;
+    if (!read.isTimeOfDay()) {
+        startPreset(read.seconds);
+        return;
+    }
+    presetName_.clear();
+    command([&] { countdown_.startAt(read.secondOfDay); });
+}
 void TimerModel::nudge(double seconds) {
     // In the alarm + and - set a new span in place of the one that ran out.
     if (countdown_.state() == CountdownState::Alarm) presetName_.clear();
     command([&] { countdown_.nudge(seconds); });
 }
-void TimerModel::resume(milliseconds left, milliseconds started, bool counting) {
+void TimerModel::resume(milliseconds left, milliseconds started, bool counting,
+                        std::optional<milliseconds> wallEnd) {
     presetName_.clear();
-    countdown_.resume(left, started, counting);
+    countdown_.resume(left, started, counting, wallEnd);
 }
 
 void TimerModel::tick() {
@@ -243,6 +253,8 @@ void TimerModel::updateDeadline() {
         if (deadline_ != 0 && time_.end == deadlineEnd_) return;
         deadlineEnd_ = time_.end;
         deadline = (clock_.wallNow() + (deadlineEnd_ - clock_.now())).count();
+        // An end at a time of day is that moment itself.
+        if (time_.wallEnd.count() > 0) deadline = std::chrono::microseconds(time_.wallEnd).count();
     }
     if (deadline == deadline_) return;
     deadline_ = deadline;

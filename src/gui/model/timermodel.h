@@ -17,6 +17,7 @@
 
 #include "core/countdown.h"
 #include "core/settings.h"
+#include "core/spantext.h"
 
 class QEventLoop;
 class QTimer;
@@ -61,6 +62,9 @@ public:
     // A preset: its span anew, counting (reset, add, start). Its name, if given, is what
     // the alarm says rang.
     void startPreset(std::int32_t seconds, const QString& name = {});
+    // A time typed (the typed entry, the bus) that read: a span as a preset's without a
+    // name, or counting anew until the wall clock shows the time of day.
+    void startTyped(const SpanText& read);
     // The name of the preset the countdown was started from: kept through Pause, Start,
     // Restart, Snooze and + and - while a span is set; empty after any other start
     // (Set/add, the command line, a resumed countdown) and after Reset.
@@ -68,7 +72,8 @@ public:
     // The presets as loaded or last edited, for startPreset.
     const std::vector<Settings::Preset>& presets() const { return settings_.presets(); }
     // Picks up a countdown from an earlier run (Countdown::resume).
-    void resume(std::chrono::milliseconds left, std::chrono::milliseconds started, bool counting);
+    void resume(std::chrono::milliseconds left, std::chrono::milliseconds started, bool counting,
+                std::optional<std::chrono::milliseconds> wallEnd = {});
     // Whether addAndStart(seconds) keeps the span within what the timer holds.
     bool fits(double seconds) const { return countdown_.fits(seconds); }
     // The user has seen the alarm (closed its message, opened the window): its sound is not

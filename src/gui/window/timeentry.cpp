@@ -48,11 +48,11 @@ void TimeEntry::showWith(const QString& text) {
 }
 
 void TimeEntry::enter() {
-    const SpanText read = readSpan(field_->text());
+    const SpanText read = readStartTime(field_->text());
     if (read.error != SpanTextError::None) {
         problem_->setText(spanProblem(read));
         return;
     }
     hide();
-    emit entered(read.seconds);
+    emit entered(read);
 }

@@ -48,7 +48,8 @@ struct ProgramRun {
     Resumption pickUp(const std::string& record) {
         const Resumption r = resumeFrom(record, clocks());
         if (r.kind != Resumption::Kind::Stopped)
-            countdown.resume(r.left, r.started, r.kind != Resumption::Kind::Paused);
+            countdown.resume(r.left, r.started, r.kind != Resumption::Kind::Paused,
+                             r.wallEnd > 0ms ? std::optional(r.wallEnd) : std::nullopt);
         return r;
     }
 };
@@ -134,6 +135,36 @@ TEST_F(RecordRoundTrip, AnEndPassedWhileAwayRaisesTheAlarmOnce) {
     }
 }
 
+TEST_F(RecordRoundTrip, ATimeOfDayGoesOnByTheWallClockInAnyBoot) {
+    first.countdown.startAt(14 * 3600 + 30 * 60);
+    const milliseconds wallEnd = first.countdown.time().wallEnd;
+    const milliseconds started = first.countdown.remaining();
+    ASSERT_GT(wallEnd, FirstWall());
+    first.clock.Advance(60);
+    const std::string record = Left();
+    EXPECT_EQ(record, "until wall=" + std::to_string(wallEnd.count()) +
+                          " started=" + std::to_string(started.count()));
+    // Within the boot with the wall clock set ahead meanwhile, and after a reboot: either
+    // way the end is where the wall clock shows the time of day, and follows it on.
+    std::unique_ptr<ProgramRun> runs[] = {SameBoot(4min), OtherBoot(5min)};
+    runs[0]->clock.wallOffset += 10min;
+    for (const auto& next : runs) {
+        const Resumption r = next->pickUp(record);
+        const milliseconds wall = std::chrono::duration_cast<milliseconds>(next->clock.wallNow());
+        EXPECT_EQ(r.kind, Resumption::Kind::Running);
+        EXPECT_EQ(next->countdown.remaining(), wallEnd - wall);
+        EXPECT_EQ(next->countdown.time().wallEnd, wallEnd);
+        EXPECT_EQ(next->countdown.time().started, started);
+        next->clock.wallOffset -= 1h;
+        next->countdown.tick();
+        EXPECT_EQ(next->countdown.remaining(), wallEnd - wall + 1h);
+    }
+    // Passed while away: the alarm, once.
+    auto late = OtherBoot(2 * 24h);
+    EXPECT_EQ(late->pickUp(record).kind, Resumption::Kind::Ended);
+    EXPECT_EQ(late->out.messages, 1);
+}
+
 TEST_F(RecordRoundTrip, StoppedAndAlarmPickUpNothing) {
     EXPECT_EQ(Left(), "stopped");
     first.countdown.addAndStart(1);
@@ -164,6 +195,9 @@ TEST(CountdownRecordText, AnyRecordReadsBackAsWritten) {
         {{CountdownRecord::Kind::Paused, 0, 0, "", 90'500, 100'000},
          Resumption::Kind::Paused,
          90'500ms},
+        {{CountdownRecord::Kind::Until, 1'750'000'060'000, 0, "", 0, 60'000},
+         Resumption::Kind::Running,
+         60s},
     };
     for (const auto& c : cases) {
         const std::string text = encodeRecord(c.record);
@@ -173,6 +207,9 @@ TEST(CountdownRecordText, AnyRecordReadsBackAsWritten) {
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.left, c.left);
         EXPECT_EQ(r.started, milliseconds(c.record.started));
+        EXPECT_EQ(
+            r.wallEnd,
+            milliseconds(c.record.kind == CountdownRecord::Kind::Until ? c.record.wallEnd : 0));
     }
 }
 
@@ -196,6 +233,10 @@ TEST(CountdownRecordText, BadRecordsAreRefusedAndPickUpNothing) {
         {"paused left=5000 started=0 extra=1", P::Unreadable},
         {"paused  left=5000 started=0", P::Unreadable},
         {"stopped now", P::Unreadable},
+        {"until wall=1750000060000", P::Unreadable},
+        {"until wall=1750000060000 boot=1030000 started=0", P::Unreadable},
+        {"until wall=-1 started=0", P::OutOfRange},
+        {"until wall=1750000060000 started=-1", P::OutOfRange},
         {"PAUSED left=5000 started=0", P::Unreadable},
         {"paused left=-5000 started=0", P::OutOfRange},
         {"paused left=0 started=0", P::OutOfRange},

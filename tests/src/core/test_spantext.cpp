@@ -130,4 +130,101 @@ TEST(ReadSpanText, ReadsTheWordsOfTheLanguageGiven) {
     for (const Case& c : japaneseCases) expectReads(c, japanese);
 }
 
+// Where a time to start is read, a time of day too: its seconds since midnight. Where a
+// span is kept, anything written as a time of day is refused for what it is.
+TEST(ReadStartText, ReadsATimeOfDayAfterItsWordAndSaysWhyNot) {
+    SpanWords german;
+    german.timeOfDay = {{"um", "uhr"}, {"um", ""}};
+    SpanWords japanese;
+    japanese.timeOfDay = {{"", "に"}};
+    japanese.beforeNoon = {"午前"};
+    japanese.afterNoon = {"午後"};
+    const SpanWords english;
+    const struct {
+        const SpanWords& words;
+        std::string text;
+        std::int32_t secondOfDay;  // -1 where refused
+        SpanTextError error;
+        const char* part = "";
+    } cases[] = {
+        {english, "at 14:30", 52200, E::None},
+        {english, " AT 9:05 ", 32700, E::None},
+        {english, "at 0:00", 0, E::None},
+        {english, "at 23:59:59", 86399, E::None},
+        {english, "at 14:30:15", 52215, E::None},
+        {english, "at 9", 32400, E::None},  // on the hour
+        {english, "at14:30", 52200, E::None},
+        {english, "at 2:30 pm", 52200, E::None},
+        {english, "at 2:30pm", 52200, E::None},
+        {english, "at 2:30 P.M.", 52200, E::None},
+        {english, "2:30 pm", 52200, E::None},
+        {english, "at 12:15 am", 900, E::None},
+        {english, "at 12:15 pm", 44100, E::None},
+        {english, "at 11 am", 39600, E::None},
+        {english, "7pm", 68400, E::None},
+        {german, "um 14:30", 52200, E::None},
+        {german, "um 14:30 Uhr", 52200, E::None},
+        {german, "um 8 Uhr", 28800, E::None},
+        {german, "at 14:30", 52200, E::None},  // English always
+        {japanese, "14:30に", 52200, E::None},
+        {japanese, "午後2:30", 52200, E::None},
+        {japanese, "午前 9:00 に", 32400, E::None},
+        // Refused, each with its reason.
+        {english, "at 25:00", -1, E::HourTooBig, "25"},
+        {english, "at 24:00", -1, E::HourTooBig, "24"},
+        {english, "at 14:60", -1, E::FieldTooBig, "60"},
+        {english, "at 14:30:99", -1, E::FieldTooBig, "99"},
+        {english, "at", -1, E::NoTimeOfDay, "at"},
+        {english, "at pm", -1, E::NoTimeOfDay, "at pm"},
+        {english, "pm", -1, E::NoTimeOfDay, "pm"},
+        {german, "um Uhr", -1, E::NoTimeOfDay, "um Uhr"},
+        {english, "at 14:3", -1, E::TimeOfDay, "14:3"},
+        {english, "at 14:", -1, E::TimeOfDay, "14:"},
+        {english, "at 014:30", -1, E::TimeOfDay, "014:30"},
+        {english, "at 1:00:00:00", -1, E::TimeOfDay, "1:00:00:00"},
+        {english, "at -5:00", -1, E::TimeOfDay, "-5:00"},
+        {english, "at 4 min", -1, E::TimeOfDay, "4 min"},
+        {english, "at 14 : 30", -1, E::TimeOfDay, "14 : 30"},
+        {english, "at 2:30 pn", -1, E::TimeOfDay, "2:30 pn"},
+        {english, "at 2:30 pm pm", -1, E::TimeOfDay, "2:30 pm"},
+        {english, "at 2:30 pmx", -1, E::TimeOfDay, "2:30 pmx"},
+        {english, "at 2:30 p", -1, E::TimeOfDay, "2:30 p"},
+        {english, "at 2:30 am pm", -1, E::TimeOfDay, "2:30 am"},
+        {english, "at 14:30 pm", -1, E::TwelveHour, "14"},
+        {english, "at 0:30 am", -1, E::TwelveHour, "0"},
+        {english, "at 13 pm", -1, E::TwelveHour, "13"},
+    };
+    for (const auto& c : cases) {
+        const SpanText read = readStartText(c.text, c.words);
+        EXPECT_EQ(read.error, c.error) << '"' << c.text << '"';
+        EXPECT_EQ(read.part, c.part) << '"' << c.text << '"';
+        EXPECT_EQ(read.secondOfDay, c.secondOfDay) << '"' << c.text << '"';
+        EXPECT_EQ(read.isTimeOfDay(), c.secondOfDay >= 0) << '"' << c.text << '"';
+        EXPECT_EQ(read.seconds, 0) << '"' << c.text << '"';
+        const SpanText span = readSpanText(c.text, c.words);
+        EXPECT_EQ(span.error, E::NotASpan) << '"' << c.text << '"';
+        EXPECT_FALSE(span.isTimeOfDay()) << '"' << c.text << '"';
+    }
+
+    // Without the words of a time of day, a text reads as a span there too.
+    const Case spans[] = {
+        {"14:30", 870, E::None},
+        {"5 min", 300, E::None},
+        {"", 0, E::Empty},
+        {"atlas 14:30", 0, E::ClockField, "atlas 14"},
+        {"a 5", 0, E::Unreadable, "a"},
+    };
+    for (const Case& c : spans) {
+        for (const SpanWords* words : {&english, static_cast<const SpanWords*>(&german)}) {
+            const SpanText read = readStartText(c.text, *words);
+            EXPECT_EQ(read.error, c.error) << '"' << c.text << '"';
+            EXPECT_EQ(read.seconds, c.seconds) << '"' << c.text << '"';
+            EXPECT_EQ(read.part, c.part) << '"' << c.text << '"';
+            EXPECT_FALSE(read.isTimeOfDay()) << '"' << c.text << '"';
+            expectReads(c, *words);
+        }
+    }
+    expectReads({"Uhr 14:30", 0, E::ClockField, "Uhr 14"}, german);
+}
+
 }  // namespace

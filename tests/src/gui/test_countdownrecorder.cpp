@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
+#include "core/spantext.h"
 #include "core/wavsound.h"
 #include "fake_clock.h"
 #include "gui/common/errors.h"
@@ -154,6 +156,38 @@ TEST_F(CountdownRecorderTest, EachChangeIsWrittenNeverATickAndTheNextRunPicksItU
     EXPECT_EQ(Record().rfind("alarm ", 0), 0u) << Record();
     Launch();
     EXPECT_EQ(model().state(), CountdownState::Inactive);
+}
+
+// A countdown to a time of day is written down as its end on the wall clock, never on the
+// tick even as the wall clock is set, and the next run counts to that moment.
+TEST_F(CountdownRecorderTest, ATimeOfDayIsWrittenAsItsMomentOnTheWallClock) {
+    Launch();
+    Choice()->setChecked(true);
+    // Three hours on, at a whole minute.
+    const std::time_t now = static_cast<std::time_t>(clock.wallNow().count() / 1'000'000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    SpanText at;
+    at.secondOfDay = (local.tm_hour + 3) % 24 * 3600 + local.tm_min * 60;
+    model().startTyped(at);
+    const std::chrono::milliseconds wallEnd = model().time().wallEnd;
+    EXPECT_GT(model().time().left, 2h + 59min);
+    const std::string written = Record();
+    EXPECT_EQ(written.rfind("until wall=" + std::to_string(wallEnd.count()) + " started=", 0), 0u)
+        << written;
+    clock.wallOffset -= 1h;
+    Tick(1);
+    EXPECT_EQ(Record(), written);
+
+    // The next run, in the same boot ten minutes on with the wall clock set ahead again.
+    clock.Advance(600);
+    clock.wallOffset += 2h;
+    Launch();
+    const auto wallNow = std::chrono::duration_cast<std::chrono::milliseconds>(clock.wallNow());
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_EQ(model().time().wallEnd, wallEnd);
+    EXPECT_EQ(model().time().left, wallEnd - wallNow);
+    EXPECT_EQ(model().deadline(), wallEnd.count() * 1000);
 }
 
 // One running copy owns the record: a second one started meanwhile counts on its own (its

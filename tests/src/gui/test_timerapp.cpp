@@ -1235,9 +1235,15 @@ TEST_F(PresetsTest, TheSetupPageEditsThePresetsAndStoresOnlyWhatReads) {
     EXPECT_EQ(Entries(*Get<QMenu>("trayMenu")).mid(5, 2),
               (QStringList{"Tea (3 min)", "Pizza (12 min)"}));
 
-    // Pizza is selected: a span that does not read leaves it as it was.
+    // Pizza is selected: a span that does not read leaves it as it was, and a preset is a
+    // span, never a time of day.
     type(span, "12:75");
     EXPECT_FALSE(problem->text().isEmpty());
+    type(span, "at 14:30");
+    EXPECT_EQ(problem->text(),
+              "\"at 14:30\" is a time of day, not a span; write a span such as 1 h 30 min.");
+    emit span->editingFinished();
+    EXPECT_EQ(Stored()[1], (Settings::Preset{"Pizza", 720}));
     type(span, "1h");
     emit span->editingFinished();
     EXPECT_EQ(Stored()[1], (Settings::Preset{"Pizza", 3600}));
@@ -1368,6 +1374,24 @@ TEST_F(MainWindowTest, SetTimeFromTheMenuStartsAnewAndEscapeLeavesTheTimerAsItWa
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(model().state(), CountdownState::Inactive);
+    // A time of day: refused with the reason where it does not read, counted to the moment
+    // the wall clock shows it where it does.
+    QTest::keyClicks(field, "at 25:00");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->findChild<QLabel*>("timeEntryProblem")->text(),
+              "The hour of a time of day goes from 0 to 23.");
+    EXPECT_EQ(model().state(), CountdownState::Inactive);
+    field->clear();
+    QTest::keyClicks(field, "at 14:30");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_EQ(model().state(), CountdownState::Active);
+    EXPECT_GT(model().time().wallEnd.count(), 0);
+    EXPECT_GT(LeftSeconds(), 0);
+    EXPECT_LE(LeftSeconds(), 24 * 3600);
+    Get<QAction>("setTimeAction")->trigger();
+    field->clear();
     // From the alarm too, the typed time replaces what was there.
     QTest::keyClicks(field, "1h30");
     QTest::keyClick(field, Qt::Key_Return);

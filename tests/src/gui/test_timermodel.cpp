@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
+#include "core/spantext.h"
 #include "core/wavsound.h"
 #include "fake_clock.h"
 #include "gui/common/product.h"
@@ -202,6 +204,42 @@ TEST_F(TimerModelTest, TheDeadlineFollowsASteppedWallClockOnTheNextTick) {
     clock.wallOffset += std::chrono::hours(1);
     model.tick();
     EXPECT_EQ(model.deadline(), 0);
+}
+
+// A time typed: a span as a preset's, or a time of day whose end is a moment on the wall
+// clock, announced as such and moved only when the wall clock is set.
+TEST_F(TimerModelTest, ATimeOfDayEndsAtItsMomentOnTheWallClock) {
+    model.startPreset(60, QStringLiteral("Tea"));
+    model.startTyped(readStartText("4:30"));
+    EXPECT_EQ(model.remainingSeconds(), 270u);
+    EXPECT_TRUE(model.presetName().isEmpty());
+    model.startTyped(readStartText("at 25:00"));  // one that did not read changes nothing
+    EXPECT_EQ(model.remainingSeconds(), 270u);
+
+    recorder.take();
+    model.startTyped(readStartText("at 14:30"));
+    const milliseconds wallEnd = model.time().wallEnd;
+    ASSERT_GT(wallEnd.count(), 0);
+    const std::string deadline = "deadline " + std::to_string(wallEnd.count() * 1000);
+    const std::string left = "counting " + std::to_string(model.remainingSeconds());
+    EXPECT_EQ(recorder.take(), (Events{deadline, "time " + left, "refresh " + left}));
+    // Ticks tell nothing new; a wall clock set back an hour moves the end, not the deadline.
+    Tick(0.2);
+    Tick(0.2);
+    clock.wallOffset -= std::chrono::hours(1);
+    Tick(0.2);
+    std::vector<std::string> changes;
+    for (const std::string& e : recorder.take())
+        if (e.rfind("refresh", 0) != 0) changes.push_back(e);
+    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(model.deadline(), wallEnd.count() * 1000);
+    EXPECT_EQ(model.time().end - clock.now(),
+              wallEnd - std::chrono::duration_cast<milliseconds>(clock.wallNow()));
+    auto* end = model.findChild<QTimer*>("endTimer");
+    ASSERT_TRUE(end);
+    EXPECT_NEAR(
+        end->remainingTime(),
+        std::min<std::int64_t>((model.time().left).count(), std::numeric_limits<int>::max()), 1000);
 }
 
 TEST_F(TimerModelTest, TheEndTimerIsDueAtTheEndAndTheTickRunsOnlyWhileCounting) {

@@ -318,4 +318,73 @@ TEST_F(Translated, TypedSpansReadInTheirLanguageOrSayWhyNot) {
     EXPECT_LT(longPart.size(), 120) << longPart.toStdString();
 }
 
+// Where the timer is started, a time of day in the words of each language (and in English
+// in all of them); where a span is kept, it is refused for what it is.
+TEST_F(Translated, TimesOfDayReadInTheirLanguageOrSayWhyNot) {
+    using E = SpanTextError;
+    const struct {
+        const char* language;
+        const char* text;
+        std::int32_t secondOfDay;  // -1 where refused
+        SpanTextError error;
+    } cases[] = {
+        {"", "at 14:30", 52200, E::None},         {"", "At 2:30 PM", 52200, E::None},
+        {"", "at 14:30:15", 52215, E::None},      {"", "at 25:00", -1, E::HourTooBig},
+        {"", "at 14:30:99", -1, E::FieldTooBig},  {"", "at 14:60", -1, E::FieldTooBig},
+        {"", "at", -1, E::NoTimeOfDay},           {"", "at 2:30 pn", -1, E::TimeOfDay},
+        {"", "at 2:30 pm pm", -1, E::TimeOfDay},  {"", "at 14:30 pm", -1, E::TwelveHour},
+        {"", "um 14:30", -1, E::ClockField},  // German words only in German
+        {"de", "um 14:30", 52200, E::None},       {"de", "Um 14:30 Uhr", 52200, E::None},
+        {"de", "um 8 Uhr", 28800, E::None},       {"de", "at 2:30 pm", 52200, E::None},
+        {"de", "um 25:00", -1, E::HourTooBig},    {"de", "um", -1, E::NoTimeOfDay},
+        {"fr", "à 14:30", 52200, E::None},        {"fr", "À 9:05", 32700, E::None},
+        {"fr", "à 14:3", -1, E::TimeOfDay},       {"es", "a las 14:30", 52200, E::None},
+        {"es", "a la 1:15", 4500, E::None},       {"it", "alle 14:30", 52200, E::None},
+        {"it", "alle ore 14:30", 52200, E::None}, {"pt_BR", "às 14:30", 52200, E::None},
+        {"pt_BR", "às 14:30h", 52200, E::None},   {"pl", "o 14:30", 52200, E::None},
+        {"pl", "o godz. 14:30", 52200, E::None},  {"nl", "om 14:30", 52200, E::None},
+        {"nl", "om 8 uur", 28800, E::None},       {"ru", "в 14:30", 52200, E::None},
+        {"ru", "В 14:30", 52200, E::None},        {"ru", "в 14:60", -1, E::FieldTooBig},
+        {"ja", "14:30に", 52200, E::None},        {"ja", "午後2:30", 52200, E::None},
+        {"ja", "午前１０：１５", 36900, E::None},  // full-width digits and colon
+        {"ja", "午後13:00", -1, E::TwelveHour},   {"zh_CN", "在14:30", 52200, E::None},
+        {"zh_CN", "下午2:30", 52200, E::None},    {"zh_CN", "在 25:00", -1, E::HourTooBig},
+    };
+    for (const auto& c : cases) {
+        use(c.language);
+        SCOPED_TRACE(std::string(c.language) + " \"" + c.text + '"');
+        const SpanText read = readStartTime(QString::fromUtf8(c.text));
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.secondOfDay, c.secondOfDay);
+        EXPECT_EQ(spanProblem(read).isEmpty(), c.error == E::None);
+        const SpanText span = readSpan(QString::fromUtf8(c.text));
+        if (c.error != E::ClockField) {
+            EXPECT_EQ(span.error, E::NotASpan);
+        }
+        EXPECT_FALSE(spanProblem(span).isEmpty());
+    }
+    // The reasons give the language's own way of writing a time of day.
+    const struct {
+        const char* language;
+        const char* text;
+        const char* reason;
+    } reasons[] = {
+        {"", "at", "Write a time of day, such as at 14:30."},
+        {"", "at 2:30 pn",
+         "\"2:30 pn\" does not read as a time of day; write for example at 14:30."},
+        {"", "at 14:30",
+         "\"at 14:30\" is a time of day, not a span; write a span such as 1 h 30 min."},
+        {"de", "um", "Schreiben Sie eine Uhrzeit, etwa um 14:30 Uhr."},
+        {"fr", "à 25:00", "L’heure va de 0 à 23."},
+    };
+    for (const auto& r : reasons) {
+        use(r.language);
+        const QString text = QString::fromUtf8(r.text);
+        const SpanText read = readStartTime(text);
+        const QString reason =
+            spanProblem(read.error == SpanTextError::None ? readSpan(text) : read);
+        EXPECT_EQ(reason.toStdString(), r.reason);
+    }
+}
+
 }  // namespace
