@@ -266,8 +266,8 @@ void TimerApp::showNewTimer() {
     if (!newTimer_) {
         newTimer_ = std::make_unique<NewTimerDialog>();
         connect(newTimer_.get(), &NewTimerDialog::added, this,
-                [this](const QString& name, std::int32_t seconds) {
-                    guarded([&] { timers_->add(name, seconds); });
+                [this](const QString& name, const SpanText& time) {
+                    guarded([&] { timers_->add(name, time); });
                 });
     }
     std::vector<NewTimerDialog::Preset> presets;

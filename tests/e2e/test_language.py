@@ -112,7 +112,7 @@ def check_program(session, env, locale, texts, english, hint_pattern, caption, o
         # The menu as the tray reads it (DBusMenu marks the access key with "_").
         items = [e["label"].replace("__", "\0").replace("_", "&").replace("\0", "_")
                  for e in tray.item.menu() if not e["separator"]]
-        assert len(items) == 10 and all(i.strip() for i in items), (locale, items)
+        assert len(items) == 11 and all(i.strip() for i in items), (locale, items)
         assert plain(texts.get("E&xit", "E&xit")) in map(plain, items), (locale, items)
         untranslated = [i for i in items if plain(i) in english]
         assert not untranslated, (locale, untranslated)

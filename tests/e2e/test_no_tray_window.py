@@ -15,9 +15,9 @@ from test_window_and_menu import menu_rows  # noqa: E402
 BIN = os.environ["QUORLE_BIN"]
 ARTIFACTS = os.environ.get("QUORLE_ARTIFACTS", "/tmp")
 CAPTION = "Kestum quorle Setup"
-# The window's menu while counting: the tray menu's ten entries and "Save as preset..."
+# The window's menu while counting: the tray menu's eleven entries and "Save as preset..."
 # after Set time...: only Start is greyed.
-ENABLED = [True, True, True, True, True, True, True, False, True, True, True]
+ENABLED = [True, True, True, True, True, True, True, True, False, True, True, True]
 
 
 def menu_entries(session, menu, name):

@@ -85,7 +85,8 @@ class TrayClicksTest(unittest.TestCase):
             menu = tray.item.menu()
             labels = [e["label"] for e in menu if not e["separator"]]
             self.assertEqual(labels, ["Setup...", "Set/add 1 min", "Set/add 10 min",
-                                      "Set/add 1 hour", "Set time...", "Pause", "Start",
+                                      "Set/add 1 hour", "Set time...", "New timer...",
+                                      "Pause", "Start",
                                       "About...",
                                       "Contents...", "E_xit"])
             enabled = {e["label"]: e["enabled"] for e in menu}

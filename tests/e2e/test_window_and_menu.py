@@ -36,13 +36,13 @@ def open_menu(session, app, icon, name):
     session.click_window(icon, button=1)
     menu = session.popup_menu(app.pid)
     assert menu, "the menu did not open"
-    # The menu is on the screen before it is painted: then its ten entries show.
+    # The menu is on the screen before it is painted: then its eleven entries show.
     shot = os.path.join(ARTIFACTS, name)
     rows = []
 
     def painted():
         rows[:] = menu_rows(session.screenshot(shot), menu)
-        return len(rows) == 10
+        return len(rows) == 11
     wait_for(painted, 15, 0.2)
     return menu, rows
 
@@ -66,7 +66,7 @@ def main():
             # Hidden: a left click opens the menu, Pause and Start greyed.
             menu, rows = open_menu(session, app, icon, "menu_at_start.png")
             assert [enabled for _, enabled in rows] == \
-                [True, True, True, True, True, False, False, True, True, True], rows
+                [True, True, True, True, True, True, False, False, True, True, True], rows
             assert not session.visible_windows(name=CAPTION), "window shown by a click"
 
             # "Set/add 1 min" starts a minute.

@@ -12,22 +12,81 @@
 namespace {
 
 // The parts of the hint as the catalogue words them ("%n sec" for 5 and so on), kept while
-// the catalogue stays: the hint changes every second while counting, and asking the
-// catalogue for each part was a twentieth of counting's cost.
+// the catalogue stays: the hint changes every second while counting, for every timer that
+// counts, and asking the catalogue for each part was a twentieth of counting's cost. The
+// counts of seconds and minutes (below 60) are kept by place, the rest by a hash.
 QString countdownWord(const char* text, int n) {
+    constexpr int kTexts = 8;
+    constexpr int kCounts = 60;  // -1 (no count) and 0..59 by place
     static quint64 generation = 0;
+    static const char* texts[kTexts] = {};
+    static QString byPlace[kTexts][kCounts + 1];
     static QHash<std::pair<const void*, int>, QString> words;
     const quint64 now = catalogueGeneration();
     // Days come in any number.
     if (now != generation || words.size() > 1000) {
         words.clear();
+        for (int i = 0; i < kTexts; ++i) {
+            texts[i] = nullptr;
+            for (QString& word : byPlace[i]) word = QString();
+        }
         generation = now;
+    }
+    if (n >= -1 && n < kCounts) {
+        for (int i = 0; i < kTexts; ++i) {
+            if (texts[i] == nullptr) texts[i] = text;
+            if (texts[i] != text) continue;
+            QString& word = byPlace[i][n + 1];
+            if (word.isNull()) word = QCoreApplication::translate("Countdown", text, nullptr, n);
+            return word;
+        }
     }
     const auto key = std::pair{static_cast<const void*>(text), n};
     auto found = words.find(key);
     if (found == words.end())
         found = words.insert(key, QCoreApplication::translate("Countdown", text, nullptr, n));
     return *found;
+}
+
+// A line's format ("%1: %2") as the catalogue words it, cut at its two places: a line is
+// worded every second for each timer that counts, and QString::arg reads the format anew
+// each time. A format with its places the other way round is filled by arg.
+QString fillLine(const char* format, const QString& name, const QString& span) {
+    struct Cut {
+        QString before, between, after;
+        bool inOrder = false;
+    };
+    static quint64 generation = 0;
+    static QHash<const void*, Cut> cuts;
+    if (catalogueGeneration() != generation) {
+        cuts.clear();
+        generation = catalogueGeneration();
+    }
+    auto found = cuts.find(format);
+    if (found == cuts.end()) {
+        const QString text = countdownWord(format, -1);
+        const qsizetype first = text.indexOf(QLatin1String("%1"));
+        const qsizetype second = text.indexOf(QLatin1String("%2"));
+        Cut cut;
+        cut.inOrder = first >= 0 && second > first && text.count(QLatin1Char('%')) == 2;
+        if (cut.inOrder) {
+            cut.before = text.left(first);
+            cut.between = text.mid(first + 2, second - first - 2);
+            cut.after = text.mid(second + 2);
+        }
+        found = cuts.insert(format, cut);
+    }
+    const Cut& cut = *found;
+    if (!cut.inOrder) return countdownWord(format, -1).arg(name, span);
+    QString line;
+    line.reserve(cut.before.size() + name.size() + cut.between.size() + span.size() +
+                 cut.after.size());
+    line += cut.before;
+    line += name;
+    line += cut.between;
+    line += span;
+    line += cut.after;
+    return line;
 }
 
 }  // namespace
@@ -96,11 +155,10 @@ QString hintText(const Hint& hint) {
 QString timerLine(const QString& name, const Hint& hint) {
     switch (hint.kind) {
         case Hint::Counting:
-            return countdownWord(QT_TRANSLATE_NOOP("Countdown", "%1: %2"), -1)
-                .arg(name, spanText(hint.seconds));
+            return fillLine(QT_TRANSLATE_NOOP("Countdown", "%1: %2"), name, spanText(hint.seconds));
         case Hint::Paused:
-            return countdownWord(QT_TRANSLATE_NOOP("Countdown", "%1: paused, %2"), -1)
-                .arg(name, spanText(hint.seconds));
+            return fillLine(QT_TRANSLATE_NOOP("Countdown", "%1: paused, %2"), name,
+                            spanText(hint.seconds));
         case Hint::Alarm:
             return QCoreApplication::translate("Countdown", "%1: Time is up!").arg(name);
         case Hint::Stopped:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -102,6 +103,18 @@ int TimerList::add(const QString& name, std::int32_t seconds) {
     return id;
 }
 
+int TimerList::add(const QString& name, const SpanText& read) {
+    if (!read.isTimeOfDay()) return read.error == SpanTextError::None ? add(name, read.seconds) : 0;
+    if (full()) return 0;
+    QString kept = cleanName(name);
+    if (kept.isEmpty()) kept = defaultName();
+    const int id = ++lastId_;
+    TimerModel* model = make(id, kept);
+    emit added(id);
+    model->startTyped(read);
+    return id;
+}
+
 void TimerList::reset(int id) {
     const Timer* timer = find(id);
     if (!timer) return;
@@ -198,7 +211,9 @@ void TimerList::resume(const std::string& record) {
         TimerModel* model = make(id, name);
         emit added(id);
         model->resume(resumption.left, resumption.started,
-                      resumption.kind != Resumption::Kind::Paused);
+                      resumption.kind != Resumption::Kind::Paused,
+                      resumption.wallEnd.count() > 0 ? std::optional<milliseconds>(resumption.wallEnd)
+                                                     : std::nullopt);
     }
     if (unreadable > 0) {
         std::fputs(tr("%1: %n of the timers left by the last run cannot be read; the others go "

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "core/countdown.h"
+#include "core/spantext.h"
 
 class Settings;
 class TimerModel;
@@ -50,6 +51,8 @@ public:
     // is cleaned (cleanName); nothing left gives the next free default name. The new timer's
     // id, or 0 when the list is full or seconds is below 1.
     int add(const QString& name, std::int32_t seconds);
+    // The same with a time as typed: a span, or a time of day to end at.
+    int add(const QString& name, const SpanText& read);
     // Back to its full span, standing paused, so that Start counts it again.
     void reset(int id);
     // Takes the timer away, its alarm with it; false for an id not in the list.

@@ -101,7 +101,9 @@ void TrayIcon::timersChanged(const TimerList& timers) {
         TimerLine& line = timerHints_[i];
         const Hint hint = hintOf(time);
         if (line.hint == hint && line.name == order[i]->name && !line.text.isEmpty()) continue;
-        line = {order[i]->name, hint, timerLine(order[i]->name, hint)};
+        line.name = order[i]->name;
+        line.hint = hint;
+        line.text = timerLine(line.name, hint);
         changed = true;
     }
     if (!changed) return;

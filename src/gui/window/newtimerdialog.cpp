@@ -86,20 +86,19 @@ void NewTimerDialog::presetPicked(int index) {
 void NewTimerDialog::add() {
     const QString text = time_->currentText();
     const int index = time_->findText(text, Qt::MatchExactly);
-    std::int32_t seconds = 0;
+    SpanText read;
     QString name = name_->text();
     if (index >= 0 && index < static_cast<int>(presets_.size())) {
-        seconds = presets_[index].seconds;
+        read.seconds = presets_[index].seconds;
         if (name.trimmed().isEmpty()) name = presets_[index].name;
     } else {
-        const SpanText read = readSpan(text);
+        read = readStartTime(text);
         if (read.error != SpanTextError::None) {
             problem_->setText(spanProblem(read));
             time_->setFocus();
             return;
         }
-        seconds = read.seconds;
     }
     hide();
-    emit added(name, seconds);
+    emit added(name, read);
 }

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "core/spantext.h"
+
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -30,8 +32,9 @@ public:
     void showFor(const std::vector<Preset>& presets, const QString& defaultName, bool full);
 
 signals:
-    // OK on a time that reads: the name as typed ("" for the default) and the span.
-    void added(const QString& name, std::int32_t seconds);
+    // OK on a time that reads: the name as typed ("" for the default) and the time, a span
+    // or a time of day.
+    void added(const QString& name, const SpanText& time);
 
 private:
     void add();

@@ -43,4 +43,15 @@ TEST(HintText, EachKindOfHint) {
     EXPECT_EQ(hintText({Hint::Alarm, 0}).toStdString(), "ALARM! Time is up!");
 }
 
+// An added timer's line: its name as given, whatever it holds, then its hint's words.
+TEST(HintText, EachKindOfTimerLine) {
+    EXPECT_EQ(timerLine("Tea", {Hint::Counting, 130}).toStdString(), "Tea: 2 min, 10 sec");
+    EXPECT_EQ(timerLine("Laundry", {Hint::Paused, 1864}).toStdString(),
+              "Laundry: paused, 31 min, 4 sec");
+    EXPECT_EQ(timerLine("Eggs", {Hint::Alarm, 0}).toStdString(), "Eggs: Time is up!");
+    EXPECT_EQ(timerLine("Eggs", {Hint::Stopped, 0}).toStdString(), "Eggs: stopped");
+    EXPECT_EQ(timerLine("50% %2 & %1", {Hint::Counting, 5}).toStdString(), "50% %2 & %1: 5 sec");
+    EXPECT_EQ(timerLine("", {Hint::Counting, 5}).toStdString(), ": 5 sec");
+}
+
 }  // namespace
