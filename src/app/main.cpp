@@ -110,6 +110,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     publishTimer(timerApp->model(), timerApp->actions(), timerApp.get());
+    publishTimers(timerApp->model(), timerApp->timers(), timerApp->actions(), timerApp.get());
     offerActivation(timerApp->actions(), [app = timerApp.get()] { app->trayDoubleClicked(); },
                     timerApp.get());
     // exec() would forget a quit asked for before it runs.
