@@ -6,7 +6,8 @@ one coming and going, also of one that goes by itself after its alarm. Each time
 acts on that timer alone and announces its State as the first one's does. The refusals:
 spans out of 1 s .. 24855 days, the first timer's path or an unknown one to Remove, and a
 21st timer. While the window's thread is held, the list and each timer's properties still
-answer at once, and a command is taken and carried out afterwards."""
+answer at once, and a command is taken and carried out afterwards. After the session bus
+restarts, the added timers are on it again."""
 
 import os
 import subprocess
@@ -230,6 +231,25 @@ class BusTimersTest(unittest.TestCase):
                 self.assertEqual(list(read["list"]), [tea])
                 self.assertEqual(get("State"), "active")
             self.assertTrue(wait_for(lambda: get("State") == "inactive", 5))
+            self.assertIsNone(proc.poll())
+
+    def test_back_on_a_restarted_bus(self):
+        with DesktopSession(tray="none") as session, \
+                session.program([BIN], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL) as proc:
+            self.assertTrue(wait_for(lambda: session._bus_name_owned(alarm.NAME), 15))
+            tea = alarm.TimerBus(session).call("Add", "(sx)", ("Tea", 300), iface=TIMERS,
+                                               reply="(o)")[0]
+            session.restart_bus()
+            self.assertTrue(wait_for(lambda: session._bus_name_owned(alarm.NAME), 15))
+            bus = alarm.TimerBus(session)
+            listed = bus.call("GetManagedObjects", iface=MANAGER, reply="(a{oa{sa{sv}}})")[0]
+            self.assertEqual(list(listed), [tea])
+            name = bus.bus.call_sync(alarm.NAME, tea, alarm.PROPS, "Get",
+                                     GLib.Variant("(ss)", (alarm.IFACE, "Name")),
+                                     GLib.VariantType("(v)"), Gio.DBusCallFlags.NONE, 5000,
+                                     None).unpack()[0]
+            self.assertEqual(name, "Tea")
             self.assertIsNone(proc.poll())
 
 

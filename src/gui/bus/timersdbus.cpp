@@ -76,8 +76,7 @@ public:
         return tr("%1 is the first timer, which cannot be removed; Reset stops it").arg(path);
     }
     static QString notASpan(qlonglong seconds) {
-        return tr("%1 seconds is not a span a timer holds (1 second to 24855 days)")
-            .arg(seconds);
+        return tr("%1 seconds is not a span a timer holds (1 second to 24855 days)").arg(seconds);
     }
     static QString listFull() {
         return tr("At most %n timers can count at once.", nullptr, TimerList::kMaxTimers);
@@ -103,8 +102,8 @@ static void onBusThread(const std::shared_ptr<PublishedTimers>& published,
 class TimerObjects final : public QObject {
 public:
     TimerObjects(QObject* host, std::shared_ptr<PublishedTimers> published, const Clock& clock,
-                 TimerList* list)
-        : QObject(host), published_(std::move(published)), clock_(clock), list_(list) {
+                 QPointer<TimerList> list)
+        : QObject(host), published_(std::move(published)), clock_(clock), list_(std::move(list)) {
         std::vector<int> ids;
         {
             const std::lock_guard<std::mutex> lock(published_->mutex);
@@ -409,7 +408,7 @@ TimersDBus::TimersDBus(TimerModel& first, TimerList& list, const Actions& action
     // Made on the host's thread, where its calls arrive; the timers there by then with it.
     QMetaObject::invokeMethod(host, [host, published = published_, clock = &first_.clock(),
                                      list = QPointer<TimerList>(&list_)] {
-        auto* objects = new TimerObjects(host, published, *clock, list.data());
+        auto* objects = new TimerObjects(host, published, *clock, list);
         new TimersAdaptor(objects);
         new ObjectManagerAdaptor(objects);
     });
