@@ -764,6 +764,28 @@ Beispiele:
     </message>
 </context>
 <context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>Unter %1 gibt es keinen Timer</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 ist der erste Timer und kann nicht entfernt werden; Reset hält ihn an</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 Sekunden sind keine Zeitspanne, die ein Timer fassen kann (1 Sekunde bis 24855 Tage)</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Höchstens %n Timer können gleichzeitig laufen.</numerusform>
+            <numerusform>Höchstens %n Timer können gleichzeitig laufen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Timer is not active!</source>

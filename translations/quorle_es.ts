@@ -764,6 +764,28 @@ Ejemplos:
     </message>
 </context>
 <context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>No hay ningún temporizador en %1</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 es el primer temporizador, que no se puede quitar; Reset lo detiene</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 segundos no es un intervalo válido para un temporizador (de 1 segundo a 24855 días)</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Como máximo puede contar %n temporizador a la vez.</numerusform>
+            <numerusform>Como máximo pueden contar %n temporizadores a la vez.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Timer is not active!</source>

@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: paused, %2</source>
-        <translation>%1 : en pause, %2</translation>
+        <translation>%1&#xa0;: en pause, %2</translation>
     </message>
     <message>
         <source>%1: Time is up!</source>
-        <translation>%1 : le temps est écoulé !</translation>
+        <translation>%1&#xa0;: le temps est écoulé&#xa0;!</translation>
     </message>
     <message>
         <source>%1: stopped</source>
-        <translation>%1 : arrêté</translation>
+        <translation>%1&#xa0;: arrêté</translation>
     </message>
 </context>
 <context>
@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation>&amp;Temps :</translation>
+        <translation>&amp;Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -682,9 +682,9 @@ Exemples&#xa0;:
         <source>%1: %n of the timers left by the last run cannot be read; the others go on.
 </source>
         <translation>
-            <numerusform>%1 : %n des minuteurs laissés par la dernière exécution est illisible ; les autres continuent.
+            <numerusform>%1&#xa0;: %n des minuteurs laissés par la dernière exécution est illisible&#xa0;; les autres continuent.
 </numerusform>
-            <numerusform>%1 : %n des minuteurs laissés par la dernière exécution sont illisibles ; les autres continuent.
+            <numerusform>%1&#xa0;: %n des minuteurs laissés par la dernière exécution sont illisibles&#xa0;; les autres continuent.
 </numerusform>
         </translation>
     </message>
@@ -701,7 +701,7 @@ Exemples&#xa0;:
     </message>
     <message>
         <source>Time is up!</source>
-        <translation>Le temps est écoulé !</translation>
+        <translation>Le temps est écoulé&#xa0;!</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -761,6 +761,28 @@ Exemples&#xa0;:
     <message>
         <source>seconds</source>
         <translation>secondes</translation>
+    </message>
+</context>
+<context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>Il n’y a pas de minuteur à %1</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 est le premier minuteur, qui ne peut pas être retiré ; Reset l’arrête</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 secondes n’est pas une durée possible pour un minuteur (de 1 seconde à 24855 jours)</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Au plus %n minuteur peut tourner à la fois.</numerusform>
+            <numerusform>Au plus %n minuteurs peuvent tourner à la fois.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -682,9 +682,9 @@ Esempi:
         <source>%1: %n of the timers left by the last run cannot be read; the others go on.
 </source>
         <translation>
-            <numerusform>%1: %n dei timer lasciati dall'ultima esecuzione non è leggibile; gli altri continuano.
+            <numerusform>%1: %n dei timer lasciati dall&apos;ultima esecuzione non è leggibile; gli altri continuano.
 </numerusform>
-            <numerusform>%1: %n dei timer lasciati dall'ultima esecuzione non sono leggibili; gli altri continuano.
+            <numerusform>%1: %n dei timer lasciati dall&apos;ultima esecuzione non sono leggibili; gli altri continuano.
 </numerusform>
         </translation>
     </message>
@@ -761,6 +761,28 @@ Esempi:
     <message>
         <source>seconds</source>
         <translation>secondi</translation>
+    </message>
+</context>
+<context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>Non c’è alcun timer in %1</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 è il primo timer, che non si può rimuovere; Reset lo ferma</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 secondi non è una durata valida per un timer (da 1 secondo a 24855 giorni)</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Al massimo %n timer può contare alla volta.</numerusform>
+            <numerusform>Al massimo %n timer possono contare alla volta.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,27 @@ Examples:
     </message>
 </context>
 <context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>%1 にタイマーはありません</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 は最初のタイマーのため削除できません。Reset で止められます</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 秒はタイマーで扱える長さではありません（1 秒から 24855 日まで）</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>同時に動かせるタイマーは最大 %n 個です。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Timer is not active!</source>

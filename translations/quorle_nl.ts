@@ -764,6 +764,28 @@ Voorbeelden:
     </message>
 </context>
 <context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>Er is geen timer op %1</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 is de eerste timer en kan niet worden verwijderd; Reset zet hem stil</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 seconden is geen tijdsduur die een timer aankan (1 seconde tot 24855 dagen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Er kan hoogstens %n timer tegelijk lopen.</numerusform>
+            <numerusform>Er kunnen hoogstens %n timers tegelijk lopen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Timer is not active!</source>

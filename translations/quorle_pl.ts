@@ -770,6 +770,29 @@ Przykłady:
     </message>
 </context>
 <context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>Pod %1 nie ma minutnika</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 to pierwszy minutnik, którego nie można usunąć; Reset go zatrzymuje</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 s to nie jest czas, który minutnik może odmierzyć (od 1 sekundy do 24855 dni)</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Naraz może odliczać najwyżej %n minutnik.</numerusform>
+            <numerusform>Naraz mogą odliczać najwyżej %n minutniki.</numerusform>
+            <numerusform>Naraz może odliczać najwyżej %n minutników.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Timer is not active!</source>

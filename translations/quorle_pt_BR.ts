@@ -764,6 +764,28 @@ Exemplos:
     </message>
 </context>
 <context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>Não há nenhum timer em %1</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 é o primeiro timer, que não pode ser removido; Reset o para</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 segundos não é um intervalo válido para um timer (de 1 segundo a 24855 dias)</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>No máximo %n timer pode contar ao mesmo tempo.</numerusform>
+            <numerusform>No máximo %n timers podem contar ao mesmo tempo.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Timer is not active!</source>

@@ -771,6 +771,29 @@ Examples:
     </message>
 </context>
 <context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>По пути %1 нет таймера</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 — первый таймер, его нельзя удалить; Reset останавливает его</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 с — недопустимый интервал для таймера (от 1 секунды до 24855 дней)</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>Одновременно может идти не более %n таймера.</numerusform>
+            <numerusform>Одновременно может идти не более %n таймеров.</numerusform>
+            <numerusform>Одновременно может идти не более %n таймеров.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Timer is not active!</source>

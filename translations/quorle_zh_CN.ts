@@ -756,6 +756,27 @@ Examples:
     </message>
 </context>
 <context>
+    <name>TimersDBus</name>
+    <message>
+        <source>There is no timer at %1</source>
+        <translation>%1 处没有计时器</translation>
+    </message>
+    <message>
+        <source>%1 is the first timer, which cannot be removed; Reset stops it</source>
+        <translation>%1 是第一个计时器，不能删除；可用 Reset 停止它</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a span a timer holds (1 second to 24855 days)</source>
+        <translation>%1 秒不是计时器可用的时长（1 秒到 24855 天）</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n timers can count at once.</source>
+        <translation>
+            <numerusform>最多可同时运行 %n 个计时器。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Timer is not active!</source>

@@ -117,8 +117,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     publishTimer(timerApp->model(), timerApp->actions(), timerApp.get());
-    offerActivation(
-        timerApp->actions(), [app = timerApp.get()] { app->trayDoubleClicked(); }, timerApp.get());
+    publishTimers(timerApp->model(), timerApp->timers(), timerApp->actions(), timerApp.get());
+    offerActivation(timerApp->actions(), [app = timerApp.get()] { app->trayDoubleClicked(); },
+                    timerApp.get());
     // exec() would forget a quit asked for before it runs.
     int rc = quitRequested() ? 0 : QApplication::exec();
     while (quitWithdrawn()) rc = QApplication::exec();

@@ -1,5 +1,7 @@
 """What the stand-in services and the tests do alike on a private session bus."""
 
+import threading
+
 from gi.repository import Gio, GLib
 
 
@@ -29,3 +31,25 @@ def serve(name, make_service):
     Gio.bus_own_name_on_connection(connection, name, Gio.BusNameOwnerFlags.NONE, None,
                                    lambda *a: loop.quit())
     loop.run()
+
+
+def listen(address, subscriptions):
+    """Hears signals on a connection and a thread of their own, so that each is handled as
+    it comes and not when the test next looks. subscriptions: (interface, member, path,
+    handler) each, None for any; handler(sender, path, member, params)."""
+    ready = threading.Event()
+
+    def run():
+        context = GLib.MainContext()
+        context.push_thread_default()
+        bus = connect(address)
+        for interface, member, path, handler in subscriptions:
+            bus.signal_subscribe(None, interface, member, path, None, Gio.DBusSignalFlags.NONE,
+                                 lambda c, sender, p, i, m, params, h=handler: h(sender, p, m,
+                                                                                params))
+        loop = GLib.MainLoop(context)
+        context.invoke_full(GLib.PRIORITY_DEFAULT, ready.set)
+        loop.run()
+
+    threading.Thread(target=run, daemon=True).start()
+    ready.wait(10)

@@ -5,6 +5,11 @@
 
 class QObject;
 class Actions;
+class TimerList;
 class TimerModel;
 
 void publishTimer(TimerModel& model, const Actions& actions, QObject* owner);
+
+// The timers added beside the first one, on the first one's object (publishTimer comes
+// first): added and removed there, each at an object of its own.
+void publishTimers(TimerModel& first, TimerList& timers, const Actions& actions, QObject* owner);

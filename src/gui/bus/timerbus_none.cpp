@@ -2,3 +2,4 @@
 
 // No message bus on this desktop: nothing to offer.
 void publishTimer(TimerModel&, const Actions&, QObject*) {}
+void publishTimers(TimerModel&, TimerList&, const Actions&, QObject*) {}

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -16,6 +17,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QPointer>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -49,18 +51,6 @@ struct Snapshot {
     QStringList presets;
 };
 
-QString stateName(CountdownState state) {
-    switch (state) {
-        case CountdownState::Active:
-            return QStringLiteral("active");
-        case CountdownState::Alarm:
-            return QStringLiteral("alarm");
-        case CountdownState::Inactive:
-            break;
-    }
-    return QStringLiteral("inactive");
-}
-
 }  // namespace
 
 // The bus side, on a thread of its own: its own connection to the session bus, the
@@ -93,6 +83,8 @@ public:
     uint remaining() const;
     // Answers message with error (none when empty), as a call's delayed reply.
     void answer(const QDBusMessage& message, Outcome outcome, const QString& error);
+    // Objects beneath the timer's, registered with it.
+    void exportBeneath(const QString& path, QObject* object);
 
 private:
     struct Shared {
@@ -119,6 +111,7 @@ private:
     const Clock& clock_;
     const std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     QString connectionName_;
+    std::map<QString, QPointer<QObject>> beneath_;
     int connections_ = 0;
     bool lost_ = false;
     QTimer* look_ = nullptr;
@@ -137,7 +130,7 @@ public:
     explicit TimerAdaptor(BusLink* link) : QDBusAbstractAdaptor(link), link_(link) {}
 
     uint remaining() const { return link_->remaining(); }
-    QString state() const { return stateName(link_->snapshot().time.state); }
+    QString state() const { return TimerDBus::stateName(link_->snapshot().time.state); }
     qlonglong deadline() const { return link_->snapshot().deadline; }
     QStringList presets() const { return link_->snapshot().presets; }
 
@@ -164,10 +157,7 @@ public slots:
 private:
     // Every method is one command for the window's thread.
     void run(const QDBusMessage& message, std::function<QString(TimerDBus&)> work) {
-        message.setDelayedReply(true);
-        QString error;
-        const BusLink::Outcome outcome = link_->command(std::move(work), &error);
-        link_->answer(message, outcome, error);
+        TimerDBus::command(link_, message, std::move(work));
     }
 
     BusLink* link_;
@@ -192,6 +182,9 @@ bool BusLink::attach(bool withNames) {
     if (!findChild<TimerAdaptor*>()) new TimerAdaptor(this);
     if (!bus.registerObject(busnames::objectPath(), this, QDBusConnection::ExportAdaptors))
         return false;
+    for (const auto& [path, object] : beneath_) {
+        if (object) bus.registerObject(path, object, QDBusConnection::ExportAdaptors);
+    }
     if (withNames) claimNames();
     // QtDBus does not reconnect by itself. libdbus tells a connection that lost its bus
     // with a local signal; only from then on is the bus looked for, every kBusLook, until
@@ -304,10 +297,17 @@ Snapshot BusLink::snapshot() const {
     return shared_->last;
 }
 
-uint BusLink::remaining() const {
-    CountdownTime time = snapshot().time;
-    if (time.state == CountdownState::Active) time.left = time.end - clock_.now();
-    return static_cast<uint>(std::max(time.seconds(), 0));
+uint BusLink::remaining() const { return TimerDBus::remaining(snapshot().time, clock_); }
+
+void BusLink::exportBeneath(const QString& path, QObject* object) {
+    QDBusConnection bus(connectionName_);
+    bus.unregisterObject(path);
+    if (object) {
+        beneath_[path] = object;
+        bus.registerObject(path, object, QDBusConnection::ExportAdaptors);
+    } else {
+        beneath_.erase(path);
+    }
 }
 
 void BusLink::answer(const QDBusMessage& message, Outcome outcome, const QString& error) {
@@ -389,14 +389,33 @@ QDBusConnection TimerDBus::connection() {
 
 QString TimerDBus::state() const { return stateName(model_.state()); }
 
-QString TimerDBus::add(uint seconds) {
-    if (!model_.fits(seconds)) {
+QString TimerDBus::stateName(CountdownState state) {
+    switch (state) {
+        case CountdownState::Active:
+            return QStringLiteral("active");
+        case CountdownState::Alarm:
+            return QStringLiteral("alarm");
+        case CountdownState::Inactive:
+            break;
+    }
+    return QStringLiteral("inactive");
+}
+
+uint TimerDBus::remaining(CountdownTime time, const Clock& clock) {
+    if (time.state == CountdownState::Active) time.left = time.end - clock.now();
+    return static_cast<uint>(std::max(time.seconds(), 0));
+}
+
+QString TimerDBus::add(uint seconds) { return add(model_, seconds); }
+
+QString TimerDBus::add(TimerModel& model, uint seconds) {
+    if (!model.fits(seconds)) {
         return tr("%1 seconds more would pass the longest span the timer holds").arg(seconds);
     }
-    dismissAlarm();
+    guarded([&model] { model.dismissAlarm(); });
     if (seconds == 0) return {};
     // What the Set/add commands do.
-    guarded([this, seconds] { model_.addAndStart(seconds); });
+    guarded([&model, seconds] { model.addAndStart(seconds); });
     return {};
 }
 
@@ -406,25 +425,29 @@ QStringList TimerDBus::presets() const {
     return names;
 }
 
-QString TimerDBus::startPreset(const QString& name) {
+QString TimerDBus::startPreset(const QString& name) { return startPreset(model_, name); }
+
+QString TimerDBus::startPreset(TimerModel& model, const QString& name) {
     // The same name typed on another keyboard or pasted may come composed or decomposed.
     const QString wanted = name.normalized(QString::NormalizationForm_C);
-    for (const Settings::Preset& p : model_.presets()) {
+    for (const Settings::Preset& p : model.presets()) {
         if (QString::fromStdString(p.name).normalized(QString::NormalizationForm_C) != wanted)
             continue;
         // What the preset's menu command does.
-        guarded([this, seconds = p.seconds, &name] { model_.startPreset(seconds, name); });
+        guarded([&model, seconds = p.seconds, &name] { model.startPreset(seconds, name); });
         return {};
     }
     return tr("There is no preset named \"%1\"").arg(quoted(name));
 }
 
-QString TimerDBus::startText(const QString& text) {
+QString TimerDBus::startText(const QString& text) { return startText(model_, text); }
+
+QString TimerDBus::startText(TimerModel& model, const QString& text) {
     const SpanText read = readStartTime(text);
     if (read.error != SpanTextError::None)
         return tr("\"%1\" does not read as a time: %2").arg(quoted(text), spanProblem(read));
     // What the typed time does.
-    guarded([this, read] { model_.startTyped(read); });
+    guarded([&model, read] { model.startTyped(read); });
     return {};
 }
 
@@ -446,6 +469,20 @@ QString TimerDBus::quoted(const QString& text) { return clippedText(text, 100); 
 
 void TimerDBus::dismissAlarm() {
     guarded([this] { model_.dismissAlarm(); });
+}
+
+void TimerDBus::command(QObject* host, const QDBusMessage& message,
+                        std::function<QString(TimerDBus&)> work) {
+    auto* link = qobject_cast<BusLink*>(host);
+    if (!link) return;
+    message.setDelayedReply(true);
+    QString error;
+    const BusLink::Outcome outcome = link->command(std::move(work), &error);
+    link->answer(message, outcome, error);
+}
+
+void TimerDBus::exportBeneath(QObject* host, const QString& path, QObject* object) {
+    if (auto* link = qobject_cast<BusLink*>(host)) link->exportBeneath(path, object);
 }
 
 bool TimerDBus::post(QObject* host, const QDBusMessage& message,

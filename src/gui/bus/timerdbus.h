@@ -58,6 +58,25 @@ public:
     // nothing to do in it (Start, Add(0)); a refused one changes nothing.
     void dismissAlarm();
 
+    // The verbs above on any timer, for the added timers' objects too.
+    static QString add(TimerModel& model, uint seconds);
+    static QString startPreset(TimerModel& model, const QString& name);
+    static QString startText(TimerModel& model, const QString& text);
+    // What State reads for a state.
+    static QString stateName(CountdownState state);
+    // What Remaining reads: the whole seconds left now as the hint rounds them (a running
+    // span counts on without the window's thread).
+    static uint remaining(CountdownTime time, const Clock& clock);
+
+    // For other interfaces on the timer's object (host), on its thread: one command for the
+    // window's thread in the queue of the timer's own, answered as the timer's are (its
+    // error text as InvalidArgs, as taken past half a second, refused past the bound).
+    static void command(QObject* host, const QDBusMessage& message,
+                        std::function<QString(TimerDBus&)> work);
+    // On host's thread: object at path beneath the timer's object, on the connection of
+    // the moment and again after the bus came back; a null object takes the path away.
+    static void exportBeneath(QObject* host, const QString& path, QObject* object);
+
     // For other interfaces on the timer's object (host): hands work to the window's thread
     // behind the commands before it, without waiting for it, within the same bound. Past
     // the bound the call is answered with the refusal here and false returned.
