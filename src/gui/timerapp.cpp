@@ -1,6 +1,7 @@
 #include "gui/timerapp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -88,6 +89,17 @@ void TimerApp::connectAlarm() {
     });
     connect(model_, &TimerModel::alarmDismissed, notification_, &AlarmNotification::close);
     connect(notification_, &AlarmNotification::dismissed, model_, &TimerModel::dismissAlarm);
+    // A service that dies takes a waiting alarm's message along: the balloon takes over, or
+    // where no balloon can show without the service, the window asks for attention.
+    connect(notification_, &AlarmNotification::lost, this, [this] {
+        if (!model_->alarmWaiting()) return;
+        alarmInBalloon_ = true;
+        if (tray_->showsOwnBalloon()) {
+            showBalloon(alarmTimeout_);
+        } else {
+            QApplication::alert(window_.get());
+        }
+    });
     // Without a service the balloon is the message: a click on it or its close box is seen.
     connect(tray_, &TrayIcon::messageDismissed, this, [this] {
         if (alarmInBalloon_) model_->dismissAlarm();
