@@ -62,6 +62,7 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
     connect(tray_, &TrayIcon::doubleClicked, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });
     tray_->setVisible(true);
+    actions_->followExport(trayMenu_.get());
     settings_->load();
 
     // The alarm notification's actions, through the verbs of the menu's commands.
@@ -230,6 +231,7 @@ void TimerApp::trayChanged(bool available) {
     window_->setTrayAvailable(available);
     if (available) {
         tray_->recreate();
+        actions_->followExport(trayMenu_.get());
     } else if (!window_->isVisible() || window_->isMinimized()) {
         window_->showFromTray();
     }

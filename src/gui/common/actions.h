@@ -43,6 +43,10 @@ public:
     };
     // The presets' commands, "Tea (3 min)" each, replacing the ones before.
     void setPresets(const std::vector<Preset>& presets);
+    // Once menu was handed to a tray: where Qt exports it for the desktop to draw (a
+    // StatusNotifier tray's dbusmenu), its presets become commands of their own, labelled
+    // so that the desktop shows each name as typed.
+    void followExport(QMenu* menu);
     const std::vector<QAction*>& presetActions() const { return presetActions_; }
 
 signals:
@@ -52,5 +56,12 @@ signals:
     void presetsReplaced();
 
 private:
+    void makePresetActions(std::vector<QAction*>& actions, const char* name,
+                           QString (*label)(const QString&, std::int32_t));
+    const std::vector<QAction*>& presetActionsOf(const QMenu* menu) const;
+
+    std::vector<Preset> presets_;
     std::vector<QAction*> presetActions_;
+    std::vector<QAction*> exportedPresetActions_;  // while some menu is exported
+    std::vector<const QMenu*> exportedMenus_;
 };
