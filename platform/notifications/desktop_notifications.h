@@ -52,4 +52,7 @@ signals:
     void actionInvoked(uint id, const QString& key);
     // The service took message id away: 1 expired, 2 the user closed it, 3 close().
     void closed(uint id, uint reason);
+    // The service left (it ended, crashed or another took its name): every message it
+    // showed went with it.
+    void vanished();
 };

@@ -118,8 +118,8 @@ int main(int argc, char* argv[]) {
     }
     publishTimer(timerApp->model(), timerApp->actions(), timerApp.get());
     publishTimers(timerApp->model(), timerApp->timers(), timerApp->actions(), timerApp.get());
-    offerActivation(timerApp->actions(), [app = timerApp.get()] { app->trayDoubleClicked(); },
-                    timerApp.get());
+    offerActivation(
+        timerApp->actions(), [app = timerApp.get()] { app->trayDoubleClicked(); }, timerApp.get());
     // exec() would forget a quit asked for before it runs.
     int rc = quitRequested() ? 0 : QApplication::exec();
     while (quitWithdrawn()) rc = QApplication::exec();

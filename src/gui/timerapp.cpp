@@ -70,6 +70,7 @@ TimerApp::TimerApp(Settings& settings, const WavPlayer& player, const Clock& clo
     connect(tray_, &TrayIcon::doubleClicked, this,
             [this] { guarded([this] { trayDoubleClicked(); }); });
     tray_->setVisible(true);
+    actions_->followExport(trayMenu_.get());
     settings_->load();
 
     // The alarm notification's actions, through the verbs of the menu's commands.
@@ -98,6 +99,17 @@ void TimerApp::connectAlarm() {
     });
     connect(model_, &TimerModel::alarmDismissed, notification_, &AlarmNotification::close);
     connect(notification_, &AlarmNotification::dismissed, model_, &TimerModel::dismissAlarm);
+    // A service that dies takes a waiting alarm's message along: the balloon takes over, or
+    // where no balloon can show without the service, the window asks for attention.
+    connect(notification_, &AlarmNotification::lost, this, [this] {
+        if (!model_->alarmWaiting()) return;
+        alarmInBalloon_ = true;
+        if (tray_->showsOwnBalloon()) {
+            showBalloon(alarmTimeout_);
+        } else {
+            QApplication::alert(window_.get());
+        }
+    });
     // Without a service the balloon is the message: a click on it or its close box is seen.
     connect(tray_, &TrayIcon::messageDismissed, this, [this] {
         if (balloonTimer_ == 0) {
@@ -239,6 +251,7 @@ void TimerApp::trayChanged(bool available) {
     window_->setTrayAvailable(available);
     if (available) {
         tray_->recreate();
+        actions_->followExport(trayMenu_.get());
     } else if (!window_->isVisible() || window_->isMinimized()) {
         window_->showFromTray();
     }
@@ -341,7 +354,8 @@ void TimerApp::updateTimerMenus() {
     for (const TimerList::Timer& timer : timers_->timers()) {
         QMenu* menu = timerViews_[timer.id].menu;
         if (!menu) continue;
-        menu->setTitle(Actions::menuText(timerLine(timer.name, hintOf(timer.model->time()))));
+        menu->setTitle(Actions::menuText(timerLine(timer.name, hintOf(timer.model->time())),
+                                         actions_->exported(trayMenu_.get())));
         const Commands commands = timer.model->commands();
         menu->findChild<QAction*>(QStringLiteral("timerPauseAction"))->setEnabled(commands.pause);
         menu->findChild<QAction*>(QStringLiteral("timerStartAction"))->setEnabled(commands.start);

@@ -40,6 +40,12 @@ WATCHER_XML = """
 </node>"""
 
 
+def shown_label(label):
+    """What a tray shows for a dbusmenu label: "__" is an underscore, any other underscore
+    is hidden (the first one marks the access key)."""
+    return "_".join(part.replace("_", "") for part in label.split("__"))
+
+
 # -- the watcher (runs as its own process) --------------------------------------------------
 class Watcher:
     def __init__(self, connection, fault=None):
@@ -179,7 +185,8 @@ class StatusNotifierItem:
         return sent
 
     def menu(self):
-        """The menu's entries from top to bottom as dicts: id, label, enabled, separator."""
+        """The menu's entries from top to bottom as dicts: id, label (as sent), shown (as the
+        tray shows it), enabled, separator."""
         menu_path = self.prop("Menu")
         _revision, layout = self.host.call(self.name, menu_path, MENU, "GetLayout",
                                            GLib.Variant("(iias)", (0, -1, [])), "(u(ia{sv}av))")
@@ -189,6 +196,7 @@ class StatusNotifierItem:
             if not props.get("visible", True):
                 continue
             entries.append({"id": ident, "label": props.get("label", ""),
+                            "shown": shown_label(props.get("label", "")),
                             "enabled": props.get("enabled", True),
                             "separator": props.get("type") == "separator"})
         return entries

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The alarm's message on a notification service that misbehaves: one that errors, never
 answers, answers late or vanishes leaves the message to the tray's balloon, and a late
-answer still makes its buttons work. Each alarm's notification acts once, not after the
-desktop closed it, and a newer alarm's notification replaces the older one."""
+answer still makes its buttons work; one that dies while a kept alarm waits leaves it to the
+balloon from then on. Each alarm's notification acts once, not after the desktop closed it,
+and a newer alarm's notification replaces the older one."""
 
 import os
 import subprocess
@@ -53,6 +54,34 @@ class NotificationFaultsTest(unittest.TestCase):
                         lambda: session.notifications.invoke(sent["id"], "snooze")
                         or timer.get("State") == "active", 10, 0.2), "the late id never acted")
                     self.assertIn(timer.get("Remaining"), (299, 300))
+                self.assertIsNone(proc.poll())
+
+    def test_a_service_that_dies_during_a_kept_alarm_leaves_it_to_the_balloon(self):
+        for repeat in (0, 5):
+            with self.subTest(repeat=repeat), DesktopSession(
+                    tray="xembed", notifications="actions") as session:
+                conf = os.path.join(session.env["HOME"], ".config", "Kestum")
+                os.makedirs(conf, exist_ok=True)
+                with open(os.path.join(conf, "quorle.conf"), "w") as f:
+                    f.write("[Alarm]\nuntildismissed=true\nrepeatseconds=%d\n" % repeat)
+                proc = self.start(session, ["-s1"])
+                icon = session.tray_icon_window(proc.pid, timeout=15)
+                balloons = lambda: session.popups(proc.pid, but=(icon,))  # noqa: E731
+                timer = alarm.TimerBus(session)
+                session.notifications.wait_for(1)
+                timer.wait_state("alarm")
+                self.assertFalse(balloons())
+
+                service = next(p for name, p in session.procs if name == "notifications")
+                service.kill()
+                service.wait(10)
+                self.assertTrue(wait_for(balloons, 10), "nothing on screen once the service died")
+                self.assertEqual(timer.get("State"), "alarm")
+                if repeat:
+                    # Left alone, the balloon comes again with the next repeat.
+                    first = balloons()
+                    self.assertTrue(wait_for(lambda: set(balloons()) - set(first), 3 * repeat),
+                                    "the balloon did not come again")
                 self.assertIsNone(proc.poll())
 
     def test_each_alarm_acts_once_and_replaces_the_last(self):

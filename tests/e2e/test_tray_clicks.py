@@ -106,6 +106,28 @@ class TrayClicksTest(unittest.TestCase):
             self.assertEqual(proc.wait(10), 0)
             self.assertTrue(wait_for(lambda: not session.host.items(), 5), "item stays")
 
+    def test_presets_show_as_typed_in_the_statusnotifier_menu(self):
+        # The desktop draws this menu from its dbusmenu labels, whose "_" marks an access
+        # key where Qt's own menus use "&".
+        names = ["A&&B", "Fish & Chips", "my_tea", "_x&y", "Rock&"]
+        with DesktopSession(tray="statusnotifier") as session:
+            conf = os.path.join(session.env["HOME"], ".config", "Kestum", "quorle.conf")
+            os.makedirs(os.path.dirname(conf), exist_ok=True)
+            with open(conf, "w", encoding="utf-8") as f:
+                f.write("[Presets]\nsize=%d\n" % len(names) + "".join(
+                    "%d\\name=%s\n%d\\seconds=%d\n" % (i + 1, n, i + 1, 60 * (i + 1))
+                    for i, n in enumerate(names)))
+            proc, tray = self.start(session)
+            shown = [e["shown"] for e in tray.item.menu() if not e["separator"]]
+            self.assertEqual(shown[4:9], ["A&&B (1 min)", "Fish & Chips (2 min)",
+                                          "my_tea (3 min)", "_x&y (4 min)", "Rock& (5 min)"])
+            # Picked there, the preset starts.
+            label = next(e["label"] for e in tray.item.menu() if e["shown"] == "A&&B (1 min)")
+            tray.item.click_menu(label)
+            self.assertTrue(wait_for(lambda: tray.tooltip() in ("1 min, 0 sec", "59 sec"), 5),
+                            tray.tooltip())
+            self.assertIsNone(proc.poll())
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -1,5 +1,7 @@
 #include "gui/common/actions.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QMenu>
 
@@ -17,15 +19,38 @@ QAction* makeAction(QObject* parent, const char* name, const QString& text,
     return action;
 }
 
-}  // namespace
-
-QString Actions::menuText(QString name) {
+// A preset's name with a blank for each tab, line break or other control character, which
+// would split a menu's label or show as nothing.
+QString blanked(QString name) {
     for (QChar& c : name) {
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     }
-    return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return name;
+}
+
+// A preset's label as a menu Qt draws shows it as typed: its "&" is no shortcut.
+QString drawnLabel(const QString& name, std::int32_t seconds) {
+    return presetText(Actions::menuText(name, false), seconds);
+}
+
+// The same for a menu the desktop draws from Qt's dbusmenu export of it (see menuText).
+QString exportedLabel(const QString& name, std::int32_t seconds) {
+    return Actions::menuText(presetText(name, seconds), true);
+}
+
+}  // namespace
+
+QString Actions::menuText(const QString& name, bool exported) {
+    if (!exported) return blanked(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QString label = blanked(name).replace(QLatin1Char('_'), QStringLiteral("__"));
+    if (label.contains(QLatin1Char('&'))) label.prepend(QLatin1Char('&'));
+    return label;
+}
+
+bool Actions::exported(const QMenu* menu) const {
+    return std::find(exportedMenus_.begin(), exportedMenus_.end(), menu) != exportedMenus_.end();
 }
 
 Actions::Actions(QObject* parent)
@@ -59,7 +84,7 @@ QMenu* Actions::createMenu(QWidget* parent, bool withSavePreset) const {
     menu->addSeparator()->setObjectName(QStringLiteral("timersEnd"));
     // The presets go before Set time...; deleting an action takes it out of every menu.
     const auto addPresets = [this, menu] {
-        for (QAction* action : presetActions_) menu->insertAction(setTime, action);
+        for (QAction* action : presetActionsOf(menu)) menu->insertAction(setTime, action);
     };
     addPresets();
     connect(this, &Actions::presetsReplaced, menu, addPresets);
@@ -72,15 +97,42 @@ QMenu* Actions::createMenu(QWidget* parent, bool withSavePreset) const {
 }
 
 void Actions::setPresets(const std::vector<Preset>& presets) {
-    for (QAction* action : presetActions_) delete action;
-    presetActions_.clear();
-    for (const Preset& preset : presets) {
-        const QByteArray name = "presetAction" + QByteArray::number(presetActions_.size() + 1);
+    presets_ = presets;
+    makePresetActions(presetActions_, "presetAction", drawnLabel);
+    if (!exportedMenus_.empty())
+        makePresetActions(exportedPresetActions_, "exportedPresetAction", exportedLabel);
+    emit presetsReplaced();
+}
+
+void Actions::makePresetActions(std::vector<QAction*>& actions, const char* name,
+                                QString (*label)(const QString&, std::int32_t)) {
+    for (QAction* action : actions) delete action;
+    actions.clear();
+    for (const Preset& preset : presets_) {
+        const QByteArray objectName = name + QByteArray::number(actions.size() + 1);
         QAction* action =
-            makeAction(this, name.constData(), presetText(menuText(preset.name), preset.seconds));
+            makeAction(this, objectName.constData(), label(preset.name, preset.seconds));
         connect(action, &QAction::triggered, this,
                 [this, preset] { emit presetChosen(preset.seconds, preset.name); });
-        presetActions_.push_back(action);
+        actions.push_back(action);
     }
-    emit presetsReplaced();
+}
+
+const std::vector<QAction*>& Actions::presetActionsOf(const QMenu* menu) const {
+    return exported(menu) ? exportedPresetActions_ : presetActions_;
+}
+
+void Actions::followExport(QMenu* menu) {
+    // Qt gives a menu a platform menu of its own only to export it.
+    if (!menu->platformMenu() ||
+        std::find(exportedMenus_.begin(), exportedMenus_.end(), menu) != exportedMenus_.end())
+        return;
+    exportedMenus_.push_back(menu);
+    connect(menu, &QObject::destroyed, this, [this, menu] {
+        exportedMenus_.erase(std::find(exportedMenus_.begin(), exportedMenus_.end(), menu));
+    });
+    for (QAction* action : presetActions_) menu->removeAction(action);
+    if (exportedMenus_.size() == 1)
+        makePresetActions(exportedPresetActions_, "exportedPresetAction", exportedLabel);
+    for (QAction* action : exportedPresetActions_) menu->insertAction(setTime, action);
 }

@@ -45,11 +45,21 @@ public:
     };
     // The presets' commands, "Tea (3 min)" each, replacing the ones before.
     void setPresets(const std::vector<Preset>& presets);
+    // Once menu was handed to a tray: where Qt exports it for the desktop to draw (a
+    // StatusNotifier tray's dbusmenu), its presets become commands of their own, labelled
+    // so that the desktop shows each name as typed.
+    void followExport(QMenu* menu);
     const std::vector<QAction*>& presetActions() const { return presetActions_; }
 
-    // A name as a menu shows it as typed: its "&" is no shortcut, and a tab, line break or other
-    // control character, which would split the label or show as nothing, is a blank.
-    static QString menuText(QString name);
+    // A name as a menu shows it as typed, a tab, line break or other control character, which
+    // would split the label or show as nothing, as a blank. In a menu Qt draws its "&" is no
+    // shortcut. In one the desktop draws from Qt's dbusmenu export (exported), Qt hands the
+    // label over with only its first "&" made dbusmenu's "_", which marks the access key, and
+    // the desktop shows "__" as "_" and hides any other "_": so each "_" is doubled, and a
+    // label holding "&" begins with one more, which becomes that mark.
+    static QString menuText(const QString& name, bool exported = false);
+    // Whether Qt exports menu for the desktop to draw (followExport).
+    bool exported(const QMenu* menu) const;
 
 signals:
     // A preset's command was chosen.
@@ -58,5 +68,12 @@ signals:
     void presetsReplaced();
 
 private:
+    void makePresetActions(std::vector<QAction*>& actions, const char* name,
+                           QString (*label)(const QString&, std::int32_t));
+    const std::vector<QAction*>& presetActionsOf(const QMenu* menu) const;
+
+    std::vector<Preset> presets_;
     std::vector<QAction*> presetActions_;
+    std::vector<QAction*> exportedPresetActions_;  // while some menu is exported
+    std::vector<const QMenu*> exportedMenus_;
 };

@@ -44,6 +44,7 @@ AlarmNotification::AlarmNotification(std::unique_ptr<DesktopNotifications> servi
     connect(service_.get(), &DesktopNotifications::actionInvoked, this,
             &AlarmNotification::onAction);
     connect(service_.get(), &DesktopNotifications::closed, this, &AlarmNotification::onClosed);
+    connect(service_.get(), &DesktopNotifications::vanished, this, &AlarmNotification::onVanished);
 }
 
 AlarmNotification::~AlarmNotification() = default;
@@ -114,4 +115,12 @@ void AlarmNotification::onClosed(uint id, uint reason) {
     spent_ = true;
     gone_ = true;
     if (reason == kClosedByUser) emit dismissed();
+}
+
+void AlarmNotification::onVanished() {
+    if (latestId_ == 0 || gone_) return;
+    // Nothing to act on, close or replace any more: a new service knows none of its ids.
+    spent_ = true;
+    gone_ = true;
+    emit lost();
 }

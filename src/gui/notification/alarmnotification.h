@@ -43,10 +43,13 @@ signals:
     void openRequested();
     // The user closed the latest message.
     void dismissed();
+    // The service went away while the latest message was on the screen, taking it along.
+    void lost();
 
 private:
     void onAction(uint id, const QString& key);
     void onClosed(uint id, uint reason);
+    void onVanished();
     // The answer for the message awaited, if it is that one.
     void answer(quint64 message, bool shown);
 

@@ -172,3 +172,11 @@ void TrayIcon::showMessage(const QString& title, const QString& text, int timeou
     }
     emit messageShown(title, text, timeoutMs);
 }
+
+bool TrayIcon::showsOwnBalloon() const {
+    if (!icon_ || !icon_->isVisible()) return false;
+    // Qt's XEmbed icon is a widget of its own; a StatusNotifier item is none.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* w) { return w->inherits("QSystemTrayIconSys"); });
+}

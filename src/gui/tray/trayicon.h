@@ -50,6 +50,10 @@ public:
     void drawStopwatch(int iconSize, double secondsLeft, QRgb dial);
     // The balloon; its click or its close box tells messageDismissed.
     void showMessage(const QString& title, const QString& text, int timeoutMs);
+    // Whether the balloon shows without the desktop's notification service: Qt draws it
+    // beside an XEmbed icon, while a StatusNotifier tray's balloon is a message to that
+    // service.
+    bool showsOwnBalloon() const;
 
     // The picture last drawn, and how often the tray was handed a new picture or hint.
     const QImage& picture() const { return picture_; }

@@ -83,8 +83,10 @@ private:
 // they are equal.
 std::optional<std::pair<int, int>> changedRows(const QImage& a, const QImage& b) {
     const auto rowBytes = std::size_t(a.bytesPerLine());
+    const uchar* const bitsA = a.constBits();
+    const uchar* const bitsB = b.constBits();
     const auto differs = [&](int y) {
-        return std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0;
+        return std::memcmp(bitsA + y * rowBytes, bitsB + y * rowBytes, rowBytes) != 0;
     };
     int first = 0;
     while (first < a.height() && !differs(first)) ++first;
@@ -110,7 +112,9 @@ const QImage& TrayPictureScaler::scaled(const QImage& picture, const QSize& size
         last_ = picture;
         if (!rows) return scaled_;
         const auto [first, lastRow] = *rows;
-        const QImage changed = picture.copy(0, first, picture.width(), lastRow - first + 1)
+        // Converted in one go from the picture's own rows, without a copy of them first.
+        const QImage changed = QImage(picture.constScanLine(first), picture.width(),
+                                      lastRow - first + 1, picture.bytesPerLine(), picture.format())
                                    .convertToFormat(source_.format());
         for (int y = 0; y < changed.height(); ++y) {
             std::memcpy(source_.scanLine(first + y), changed.constScanLine(y),

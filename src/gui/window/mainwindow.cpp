@@ -58,7 +58,8 @@ MainWindow::MainWindow(TimerModel& model, const Actions& actions, SettingsContro
         const Hint hint = hintOf(time);
         if (hint == hint_) return;
         hint_ = hint;
-        updateCaption();
+        // Beside a tray the caption holds no hint.
+        if (!trayAvailable_) updateCaption();
     });
     actions_.savePreset->setEnabled(model_.time().seconds() > 0);
     connect(actions_.savePreset, &QAction::triggered, this,

@@ -51,6 +51,7 @@ public:
     void click(uint id, const char* key) { emit actionInvoked(id, QString::fromLatin1(key)); }
     // 1 expired, 2 closed by the user, 3 closed by a program.
     void closeByDesktop(uint id, uint reason = 2) { emit closed(id, reason); }
+    void vanish() { emit vanished(); }
 
     std::vector<Message> messages;
     std::vector<uint> replaced;
@@ -199,6 +200,28 @@ TEST_F(AlarmNotificationTest, OlderMessageAnsweredAfterANewerOneIsClosed) {
     service->click(7, "restart");
     service->click(8, "restart");
     EXPECT_EQ(acted, std::vector<std::string>{"restart"});
+}
+
+TEST_F(AlarmNotificationTest, AServiceThatLeavesTakesOnlyAShownMessageAlong) {
+    make(Answers::AtOnce);
+    int lost = 0;
+    QObject::connect(notification.get(), &AlarmNotification::lost, [&] { ++lost; });
+    service->vanish();  // nothing sent yet
+    ASSERT_TRUE(Send(0s));
+    service->vanish();
+    service->vanish();
+    EXPECT_EQ(lost, 1);
+    // Gone with the service: neither closed, replaced nor acted on.
+    notification->close();
+    service->click(7, "restart");
+    EXPECT_TRUE(service->closedIds.empty());
+    EXPECT_TRUE(acted.empty());
+    ASSERT_TRUE(Send(3s));
+    EXPECT_EQ(service->replaced.back(), 0u);
+    // One the desktop closed before is not lost.
+    service->closeByDesktop(8, 1);
+    service->vanish();
+    EXPECT_EQ(lost, 1);
 }
 
 }  // namespace
