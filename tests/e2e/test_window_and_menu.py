@@ -110,7 +110,7 @@ def main():
 
             # "E&xit" ends the program.
             menu, rows = open_menu(session, app, icon, "menu_counting.png")
-            assert [enabled for _, enabled in rows][5:7] == [True, False], rows
+            assert [enabled for _, enabled in rows][6:8] == [True, False], rows
             session.click_at(menu[0] + menu[2] // 2, rows[-1][0])
             assert app.wait(10) == 0
     print("1 passed, 0 failed")

@@ -1,11 +1,15 @@
 #include "gui/window/preseteditor.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,9 +63,9 @@ PresetEditor::PresetEditor(SettingsController& controller, QWidget* parent)
     spanLabel->setBuddy(spanEdit_);
     spanEdit_->setAccessibleName(spanLabel->text());
 
-    // Compact: the buttons beside the caption, the list beside the fields.
-    list_->setMinimumWidth(
-        list_->fontMetrics().horizontalAdvance(QStringLiteral("Tea (1 h 30 min)")));
+    // Compact: the buttons beside the caption, the list beside the fields, wide enough for
+    // its entries (fitList).
+    fitList();
     auto* top = new QHBoxLayout;
     top->addWidget(caption);
     top->addStretch();
@@ -120,6 +124,21 @@ void PresetEditor::fillList(int select) {
     for (const Settings::Preset& p : controller_.settings().presets())
         list_->addItem(presetText(QString::fromStdString(p.name), p.seconds));
     list_->setCurrentRow(select);
+    fitList();
+}
+
+void PresetEditor::fitList() {
+    // At least a new preset of an hour and a half in the language shown, and every entry up to
+    // twice that, so that no entry of sensible length is cut short in any language or font
+    // size; a longer name than that is cut rather than the dialog grown past the screen.
+    const QFontMetrics metrics = list_->fontMetrics();
+    const int least = metrics.horizontalAdvance(presetText(tr("New preset"), 5400));
+    int widest = least;
+    for (int row = 0; row < list_->count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(list_->item(row)->text()));
+    const int frame = 2 * list_->frameWidth() + 4 * list_->spacing() + 8 +
+                      list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    list_->setMinimumWidth(std::min(widest, 2 * least) + frame);
 }
 
 void PresetEditor::showSelected() {
@@ -174,6 +193,7 @@ void PresetEditor::edit() {
     // Shown at once, stored when the field is left.
     unsaved_ = true;
     list_->item(row)->setText(presetText(name, seconds));
+    fitList();
     controller_.editPresets(std::move(presets));
 }
 

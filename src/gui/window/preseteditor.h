@@ -32,6 +32,7 @@ private:
     void showPlaceholderReadably();
     void showSelected();
     void fillList(int select);
+    void fitList();
     void edit();
     void storeEdit();
     void add();

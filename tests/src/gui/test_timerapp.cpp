@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -38,6 +39,7 @@
 #include "find_child.h"
 #include "gui/common/errors.h"
 #include "gui/common/product.h"
+#include "gui/model/settingscontroller.h"
 #include "gui/model/timerlist.h"
 #include "gui/model/timermodel.h"
 #include "gui/timerapp.h"
@@ -45,6 +47,7 @@
 #include "gui/window/digitcolour.h"
 #include "gui/window/filenameedit.h"
 #include "gui/window/mainwindow.h"
+#include "gui/window/preseteditor.h"
 #include "widget_app.h"
 
 namespace {
@@ -1645,6 +1648,38 @@ TEST_F(SeveralTimersTest, OnceThereAreTimersAPresetChosenWhileTheFirstCountsIsAT
     EXPECT_EQ(model().presetName(), "Tea");
     EXPECT_EQ(model().time().seconds(), 180);
     EXPECT_EQ(shell->timers().timers().size(), 1u);
+}
+
+// Run again by CTest at 1.5 times the font size: the presets' list shows each entry whole in
+// every language, the longest translation of a new preset's name included.
+TEST_F(PresetsTest, NothingIsClippedInThePresetListInAnyLanguage) {
+    for (const char* language :
+         {"", "de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        if (*language) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/quorle_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Settings presets{programFilePath()};
+        presets.setPresets(
+            {{QCoreApplication::translate("PresetEditor", "New preset").toStdString(), 5400},
+             {"Tea", 180},
+             {QCoreApplication::translate("PresetEditor", "New preset").toStdString(), 90061}});
+        SettingsController controller(presets);
+        PresetEditor editor(controller);
+        editor.show();
+        QCoreApplication::processEvents();
+        auto* list = editor.findChild<QListWidget*>("presetList");
+        ASSERT_NE(list, nullptr);
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect shown = list->visualItemRect(list->item(row));
+            const int needed = list->fontMetrics().horizontalAdvance(list->item(row)->text());
+            EXPECT_LE(needed, list->viewport()->width() - shown.left())
+                << list->item(row)->text().toStdString();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 }  // namespace
