@@ -1484,10 +1484,16 @@ TEST_F(MainWindowTest, TheWheelKeepsToTheLimitsOfPlusAndMinus) {
 
 class SeveralTimersTest : public PresetsTest {
 protected:
+    // The preset through the settings' owner, as the editor keeps it, in whichever store
+    // the platform has; taken away again after.
     void SetUp() override {
         PresetsTest::SetUp();
-        Store("[Presets]\nsize=1\n1\\name=Tea\n1\\seconds=180\n");
         Init();
+        shell->settings().setPresets({{"Tea", 180}});
+    }
+    void TearDown() override {
+        shell->settings().setPresets({});
+        PresetsTest::TearDown();
     }
     // The display's tick for every timer, as its timer brings it.
     void TickAll(double seconds) {
