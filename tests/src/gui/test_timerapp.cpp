@@ -1688,4 +1688,23 @@ TEST_F(PresetsTest, NothingIsClippedInThePresetListInAnyLanguage) {
     }
 }
 
+// Run again by CTest at 1.5 times the font size and at scale 2.
+TEST_F(SeveralTimersTest, NothingIsClippedOnTheTimersPageOrInTheNewTimerDialog) {
+    ASSERT_TRUE(AddTimer(QString(TimerList::kMaxName, 'W'), "1:30:00"));
+    ASSERT_TRUE(AddTimer("Tea", "3m"));
+    Get<QAction>("pauseAction")->trigger();
+    form->show();
+    Get<QTabWidget>("pages")->setCurrentWidget(Get<QWidget>("timerListPage"));
+    QCoreApplication::processEvents();
+    ExpectNothingClipped(*form);
+    QDialog* dialog = NewTimer();
+    ASSERT_NE(dialog, nullptr);
+    auto* box = dialog->findChild<QComboBox*>("newTimerTime");
+    box->setEditText("3x");
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Problem().isEmpty());
+    ExpectNothingClipped(*dialog);
+}
+
 }  // namespace
