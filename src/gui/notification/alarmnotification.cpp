@@ -35,6 +35,11 @@ AlarmNotification::AlarmNotification(std::unique_ptr<DesktopNotifications> servi
         if (message >= latest_) {
             latest_ = message;
             latestId_ = id;
+            // Dismissed before the service said which it is: it goes now.
+            if (std::exchange(closeWhenSent_, false)) {
+                spent_ = true;
+                service_->close(id);
+            }
         } else {
             // An older alarm's message the service took after a newer one was sent: it
             // could not be replaced, so it goes.
@@ -70,6 +75,7 @@ void AlarmNotification::send(std::chrono::milliseconds timeout, const QString& p
     latestId_ = 0;
     spent_ = false;
     gone_ = false;
+    closeWhenSent_ = false;
 
     // A service may answer at once, before notify() returns.
     awaited_ = std::numeric_limits<quint64>::max();
@@ -106,7 +112,13 @@ void AlarmNotification::onAction(uint id, const QString& key) {
 }
 
 void AlarmNotification::close() {
-    if (latestId_ != 0 && !gone_) service_->close(latestId_);
+    if (gone_ || latest_ == 0) return;
+    if (latestId_ != 0) {
+        service_->close(latestId_);
+    } else {
+        // Sent, but the service has not said yet which it is (a busy desktop).
+        closeWhenSent_ = true;
+    }
 }
 
 void AlarmNotification::onClosed(uint id, uint reason) {

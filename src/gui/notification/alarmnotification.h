@@ -62,6 +62,7 @@ private:
     uint latestId_ = 0;
     bool spent_ = false;
     bool gone_ = false;
-    quint64 awaited_ = 0;  // the message whose answer is still to be told, 0 for none
+    bool closeWhenSent_ = false;  // close() came before the service's id for the latest
+    quint64 awaited_ = 0;         // the message whose answer is still to be told, 0 for none
     QTimer* answerTimer_;
 };

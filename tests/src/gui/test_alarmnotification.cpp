@@ -124,6 +124,23 @@ TEST_F(AlarmNotificationTest, FallsBackUnlessTheServiceTakesTheMessageInTime) {
     }
 }
 
+// The alarm dismissed before a slow service said which message is ours: the message goes
+// once it does, and does not act (a kept one would stay on the desktop for good otherwise).
+TEST_F(AlarmNotificationTest, AMessageDismissedBeforeItsIdCameIsClosedWhenItComes) {
+    make(Answers::Late);
+    EXPECT_FALSE(Send(0s));
+    notification->close();
+    EXPECT_TRUE(service->closedIds.empty());
+    service->answerLate();
+    EXPECT_EQ(service->closedIds, std::vector<uint>{7});
+    service->click(7, "restart");
+    EXPECT_TRUE(acted.empty());
+    // The next alarm's message is not closed for the older dismissal.
+    EXPECT_FALSE(Send(0s));
+    service->answerLate();
+    EXPECT_EQ(service->closedIds, std::vector<uint>{7});
+}
+
 TEST_F(AlarmNotificationTest, LateAnswerStillActs) {
     make(Answers::Late);
     EXPECT_FALSE(Send(3s));
