@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "core/countdownrecord.h"
 #include "gui/common/errors.h"
@@ -86,9 +87,12 @@ TimerModel* TimerList::make(int id, const QString& name) {
     connect(model, &TimerModel::alarmRepeated, this,
             [this, id](milliseconds timeout) { emit alarmRepeated(id, timeout); });
     connect(model, &TimerModel::alarmDismissed, this, [this, id] { emit alarmDismissed(id); });
-    // Out of the list once the alarm's sound and message are done with, not within them.
+    // Out of the list once the alarm is over: seen by the user at once, not within the
+    // alarm's own calls; else once its message (with Restart and Snooze for it) has gone.
     connect(
-        model, &TimerModel::alarmSettled, this, [this, id] { settle(id); }, Qt::QueuedConnection);
+        model, &TimerModel::alarmDismissed, this, [this, id] { settle(id); }, Qt::QueuedConnection);
+    connect(model, &TimerModel::alarmSettled, this,
+            [this, id] { QTimer::singleShot(settleDelay_, this, [this, id] { settle(id); }); });
     return model;
 }
 
@@ -210,10 +214,10 @@ void TimerList::resume(const std::string& record) {
         const int id = ++lastId_;
         TimerModel* model = make(id, name);
         emit added(id);
-        model->resume(resumption.left, resumption.started,
-                      resumption.kind != Resumption::Kind::Paused,
-                      resumption.wallEnd.count() > 0 ? std::optional<milliseconds>(resumption.wallEnd)
-                                                     : std::nullopt);
+        model->resume(
+            resumption.left, resumption.started, resumption.kind != Resumption::Kind::Paused,
+            resumption.wallEnd.count() > 0 ? std::optional<milliseconds>(resumption.wallEnd)
+                                           : std::nullopt);
     }
     if (unreadable > 0) {
         std::fputs(tr("%1: %n of the timers left by the last run cannot be read; the others go "

@@ -58,6 +58,10 @@ public:
     // Takes the timer away, its alarm with it; false for an id not in the list.
     bool remove(int id);
 
+    // How long a timer whose alarm was neither kept nor repeated stays after its sound, for
+    // its message's Restart and Snooze: the message's own time.
+    void setSettleDelay(std::chrono::milliseconds delay) { settleDelay_ = delay; }
+
     // A name as it is kept: control characters dropped, blanks around it trimmed, at most
     // kMaxName characters, in Unicode's composed form.
     static QString cleanName(const QString& name);
@@ -97,6 +101,7 @@ private:
     const Clock& clock_;
     std::vector<Timer> timers_;
     int lastId_ = 0;
+    std::chrono::milliseconds settleDelay_ = kAlarmMessageTimeout;
     bool refreshDue_ = false;  // a timer refreshed within the tick's round
     bool changeTold_ = false;  // a change was told, and the refresh that comes with it
 };

@@ -1490,6 +1490,8 @@ protected:
         PresetsTest::SetUp();
         Init();
         shell->settings().setPresets({{"Tea", 180}});
+        // The alarm's message of an added timer shows for no time here.
+        shell->timers().setSettleDelay(std::chrono::milliseconds(0));
     }
     void TearDown() override {
         shell->settings().setPresets({});

@@ -29,6 +29,8 @@ protected:
     void SetUp() override {
         settings.setSoundPath(settings.defaultSoundPath());
         first.start({});
+        // The alarm's message shows for a moment here, not for its three seconds.
+        list.setSettleDelay(std::chrono::milliseconds(50));
     }
     // The display's tick, as its timer brings it, for seconds.
     void Tick(double seconds) {
@@ -89,8 +91,10 @@ TEST_F(TimerListTest, EachTimerCountsPausesAndRingsOnItsOwnWithTheFirstOnesTick)
     Tick(10.2);
     EXPECT_EQ(sounds.plays, 1);
     EXPECT_EQ(first.time().seconds(), 570);
-    // An alarm neither kept nor repeated is over with its sound: the timer leaves the list.
-    ASSERT_EQ(removed.size(), 1);
+    // An alarm neither kept nor repeated is over with its sound and its message, whose Restart
+    // and Snooze act on the timer while it shows: then the timer leaves the list.
+    EXPECT_EQ(Shown(), (Lines{"Laundry alarm 0", "Tea paused 150"}));
+    ASSERT_TRUE(removed.wait(2000));
     EXPECT_EQ(removed.first().first().toInt(), laundry);
     EXPECT_EQ(Shown(), (Lines{"Tea paused 150"}));
 
@@ -182,10 +186,10 @@ TEST_F(TimerListTest, TwentyTimersInAllAndNamesAsTheyAreKept) {
 TEST_F(TimerListTest, TheTimersComeBackWithTheirNamesAndStatesAndABrokenLineIsNamed) {
     list.add("Tea", 180);
     Model(list.add("Laundry", 1864)).pause();
-    const int rang = list.add("Eggs", 5);
-    Tick(10);  // Eggs rang and went; a timer in its alarm is never written down
-    EXPECT_EQ(list.find(rang), nullptr);
+    list.add("Eggs", 5);
+    Tick(10);  // Eggs rang: a timer in its alarm is never written down
     const std::string record = list.record();
+    EXPECT_EQ(record.find("Eggs"), std::string::npos) << record;
 
     // The next run, a minute later, with a line that does not read between them.
     clock.Advance(60);
