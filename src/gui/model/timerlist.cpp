@@ -67,11 +67,13 @@ QString TimerList::defaultName() const {
     }
 }
 
-TimerModel* TimerList::make(int id, const QString& name) {
+const TimerList::Timer& TimerList::make(const QString& name) {
+    const int id = ++lastId_;
+    QString kept = cleanName(name);
+    if (kept.isEmpty()) kept = defaultName();
     auto* model = new TimerModel(settings_, player_, clock_, this);
     model->setObjectName(QStringLiteral("timerModel%1").arg(id));
     first_.addFollower(*model);
-    timers_.push_back({id, name, model});
     // A change of state or end is told at once; the seconds counting down with the round.
     connect(model, &TimerModel::timeChanged, this, [this, id](const CountdownTime& time) {
         emit timeChanged(id, time);
@@ -93,30 +95,23 @@ TimerModel* TimerList::make(int id, const QString& name) {
         model, &TimerModel::alarmDismissed, this, [this, id] { settle(id); }, Qt::QueuedConnection);
     connect(model, &TimerModel::alarmSettled, this,
             [this, id] { QTimer::singleShot(settleDelay_, this, [this, id] { settle(id); }); });
-    return model;
+    timers_.push_back({id, kept, model});
+    emit added(id);
+    return timers_.back();
 }
 
 int TimerList::add(const QString& name, std::int32_t seconds) {
-    if (full() || seconds < 1) return 0;
-    QString kept = cleanName(name);
-    if (kept.isEmpty()) kept = defaultName();
-    const int id = ++lastId_;
-    TimerModel* model = make(id, kept);
-    emit added(id);
-    model->startPreset(seconds, kept);
-    return id;
+    SpanText span;
+    span.seconds = seconds;
+    return add(name, span);
 }
 
 int TimerList::add(const QString& name, const SpanText& read) {
-    if (!read.isTimeOfDay()) return read.error == SpanTextError::None ? add(name, read.seconds) : 0;
-    if (full()) return 0;
-    QString kept = cleanName(name);
-    if (kept.isEmpty()) kept = defaultName();
-    const int id = ++lastId_;
-    TimerModel* model = make(id, kept);
-    emit added(id);
-    model->startTyped(read);
-    return id;
+    if (full() || read.error != SpanTextError::None || (!read.isTimeOfDay() && read.seconds < 1))
+        return 0;
+    const Timer& timer = make(name);
+    timer.model->startTyped(read);
+    return timer.id;
 }
 
 void TimerList::reset(int id) {
@@ -209,11 +204,7 @@ void TimerList::resume(const std::string& record) {
             continue;
         }
         if (full()) break;
-        QString name = cleanName(QString::fromUtf8(line.substr(tab + 1)));
-        if (name.isEmpty()) name = defaultName();
-        const int id = ++lastId_;
-        TimerModel* model = make(id, name);
-        emit added(id);
+        TimerModel* model = make(QString::fromUtf8(line.substr(tab + 1))).model;
         model->resume(
             resumption.left, resumption.started, resumption.kind != Resumption::Kind::Paused,
             resumption.wallEnd.count() > 0 ? std::optional<milliseconds>(resumption.wallEnd)

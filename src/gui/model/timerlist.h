@@ -92,7 +92,8 @@ signals:
     void refreshed();
 
 private:
-    TimerModel* make(int id, const QString& name);
+    // A new timer in the list, named name as kept (or the default), told as added.
+    const Timer& make(const QString& name);
     void settle(int id);
 
     TimerModel& first_;
