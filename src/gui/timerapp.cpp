@@ -99,16 +99,10 @@ void TimerApp::connectAlarm() {
     });
     connect(model_, &TimerModel::alarmDismissed, notification_, &AlarmNotification::close);
     connect(notification_, &AlarmNotification::dismissed, model_, &TimerModel::dismissAlarm);
-    // A service that dies takes a waiting alarm's message along: the balloon takes over, or
-    // where no balloon can show without the service, the window asks for attention.
     connect(notification_, &AlarmNotification::lost, this, [this] {
         if (!model_->alarmWaiting()) return;
         alarmInBalloon_ = true;
-        if (tray_->showsOwnBalloon()) {
-            showBalloon(alarmTimeout_);
-        } else {
-            QApplication::alert(window_.get());
-        }
+        messageLost([this] { showBalloon(alarmTimeout_); });
     });
     // Without a service the balloon is the message: a click on it or its close box is seen.
     connect(tray_, &TrayIcon::messageDismissed, this, [this] {
@@ -223,7 +217,16 @@ void TimerApp::showAlarmMessage(std::chrono::milliseconds timeout) {
     notification_->send(timeout, model_->presetName());
 }
 
+void TimerApp::messageLost(const std::function<void()>& showBalloonNow) {
+    if (tray_->showsOwnBalloon()) {
+        showBalloonNow();
+    } else {
+        QApplication::alert(window_.get());
+    }
+}
+
 void TimerApp::showBalloon(std::chrono::milliseconds timeout) {
+    balloonTimer_ = 0;
     // As the notification: a preset's alarm is titled "Time is up!" and names the preset.
     const QString& preset = model_->presetName();
     tray_->showMessage(preset.isEmpty() ? productName() : tr("Time is up!"),
@@ -302,11 +305,7 @@ void TimerApp::connectTimers() {
     });
     connect(timers_, &TimerList::alarmRepeated, this,
             [this](int id, std::chrono::milliseconds timeout) {
-                const TimerList::Timer* timer = timers_->find(id);
-                if (!timer || !timerViews_[id].inBalloon) return;
-                balloonTimer_ = id;
-                tray_->showMessage(tr("Time is up!"), timer->name,
-                                   static_cast<int>(timeout.count()));
+                if (timerViews_[id].inBalloon) showTimerBalloon(id, timeout);
             });
     connect(timers_, &TimerList::alarmDismissed, this, [this](int id) {
         if (AlarmNotification* notification = timerViews_[id].notification) notification->close();
@@ -374,12 +373,14 @@ void TimerApp::showTimerAlarm(int id, std::chrono::milliseconds timeout) {
         connect(notification, &AlarmNotification::answered, this, [this, id, model](bool shown) {
             TimerViews& views = timerViews_[id];
             views.inBalloon = !shown;
-            if (const TimerList::Timer* timer = timers_->find(id); timer && !shown) {
-                balloonTimer_ = id;
-                tray_->showMessage(tr("Time is up!"), timer->name,
-                                   static_cast<int>(views.timeout.count()));
-            }
+            if (!shown) showTimerBalloon(id, views.timeout);
             model->releaseSound();
+        });
+        connect(notification, &AlarmNotification::lost, this, [this, id, model] {
+            if (!model->alarmWaiting()) return;
+            TimerViews& views = timerViews_[id];
+            views.inBalloon = true;
+            messageLost([this, id, timeout = views.timeout] { showTimerBalloon(id, timeout); });
         });
         connect(notification, &AlarmNotification::restartRequested, model,
                 [model] { guarded([model] { model->restart(); }); });
@@ -392,6 +393,14 @@ void TimerApp::showTimerAlarm(int id, std::chrono::milliseconds timeout) {
     }
     timer->model->holdSound();
     views.notification->send(timeout, timer->name);
+}
+
+void TimerApp::showTimerBalloon(int id, std::chrono::milliseconds timeout) {
+    const TimerList::Timer* timer = timers_->find(id);
+    if (!timer) return;
+    // As its notification: titled "Time is up!", naming the timer.
+    balloonTimer_ = id;
+    tray_->showMessage(tr("Time is up!"), timer->name, static_cast<int>(timeout.count()));
 }
 
 void TimerApp::dismissAlarms() {

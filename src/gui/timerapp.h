@@ -6,6 +6,7 @@
 // connects each view to the model and answers the tray's clicks.
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,6 +79,10 @@ private:
     void showPresets();
     void showAlarmMessage(std::chrono::milliseconds timeout);
     void showBalloon(std::chrono::milliseconds timeout);
+    // A notification service that died took a waiting alarm's message along: the balloon
+    // takes over, or where no balloon can show without the service, the window asks for
+    // attention.
+    void messageLost(const std::function<void()>& showBalloonNow);
     void connectAlarm();
     // The typed time's window, with text in its field.
     void showTimeEntry(const QString& text);
@@ -91,6 +96,7 @@ private:
     void timerRemoved(int id);
     void updateTimerMenus();
     void showTimerAlarm(int id, std::chrono::milliseconds timeout);
+    void showTimerBalloon(int id, std::chrono::milliseconds timeout);
     // Every alarm waiting, the first timer's and the added ones', was seen.
     void dismissAlarms();
 

@@ -1709,4 +1709,21 @@ TEST_F(SeveralTimersTest, NothingIsClippedOnTheTimersPageOrInTheNewTimerDialog) 
     ExpectNothingClipped(*dialog);
 }
 
+// A click on the balloon is the answer to the alarm it shows, whoever's showed before it.
+TEST_F(SeveralTimersTest, TheBalloonsClickDismissesTheAlarmItShows) {
+    settings.setAlarm({.untilDismissed = true, .repeatSeconds = 0});
+    ASSERT_TRUE(AddTimer("Eggs", "1s"));
+    TickAll(1.2);
+    ASSERT_EQ(balloons.back(), "Eggs");
+    Get<QAction>("add1MinuteAction")->trigger();  // a command of the first: Eggs' stays
+    TickAll(60.2);
+    ASSERT_EQ(model().state(), CountdownState::Alarm);
+    ASSERT_EQ(balloons.back(), "Time is up!");
+    emit shell->tray().messageDismissed();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(model().alarmWaiting());
+    ASSERT_EQ(shell->timers().timers().size(), 1u);
+    EXPECT_TRUE(shell->timers().timers()[0].model->alarmWaiting());
+}
+
 }  // namespace
