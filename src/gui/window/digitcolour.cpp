@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QLineEdit>
+
 namespace {
 
 constexpr double kReadable = 4.5;
@@ -78,4 +80,10 @@ QColor readablePlaceholderColour(const QPalette& palette) {
         (contrastRatio(towardsBase(middle), base) >= kReadable ? low : high) = middle;
     }
     return towardsBase(low);
+}
+
+void showPlaceholderReadably(QLineEdit& field) {
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::PlaceholderText, readablePlaceholderColour(palette));
+    field.setPalette(palette);
 }

@@ -28,11 +28,7 @@ NewTimerDialog::NewTimerDialog(QWidget* parent)
     time_->setEditable(true);
     time_->setInsertPolicy(QComboBox::NoInsert);
     time_->lineEdit()->setPlaceholderText(tr("4:30, 25 or %1").arg(shortSpanText(5400)));
-    for (QLineEdit* field : {name_, time_->lineEdit()}) {
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::PlaceholderText, readablePlaceholderColour(palette));
-        field->setPalette(palette);
-    }
+    for (QLineEdit* field : {name_, time_->lineEdit()}) showPlaceholderReadably(*field);
     time_->lineEdit()->setMaxLength(200);
     problem_->setObjectName(QStringLiteral("newTimerProblem"));
     problem_->setWordWrap(true);

@@ -101,11 +101,7 @@ PresetEditor::PresetEditor(SettingsController& controller, QWidget* parent)
     reload();
 }
 
-void PresetEditor::showPlaceholderReadably() {
-    QPalette palette = spanEdit_->palette();
-    palette.setColor(QPalette::PlaceholderText, readablePlaceholderColour(palette));
-    spanEdit_->setPalette(palette);
-}
+void PresetEditor::showPlaceholderReadably() { ::showPlaceholderReadably(*spanEdit_); }
 
 void PresetEditor::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

@@ -16,9 +16,7 @@ TimeEntry::TimeEntry(QWidget* parent)
     setWindowTitle(tr("Set time - %1").arg(productName()));
     field_->setObjectName(QStringLiteral("timeEntryField"));
     field_->setPlaceholderText(tr("4:30, 25 or %1").arg(shortSpanText(5400)));
-    QPalette palette = field_->palette();
-    palette.setColor(QPalette::PlaceholderText, readablePlaceholderColour(palette));
-    field_->setPalette(palette);
+    showPlaceholderReadably(*field_);
     // Long enough for anything sensible; a paste of more is refused, not cut.
     field_->setMaxLength(200);
     problem_->setObjectName(QStringLiteral("timeEntryProblem"));
